@@ -1,0 +1,69 @@
+#include "resources/resources.h"
+
+#include "resources/windows1251.h"
+
+#include <QFile>
+#include <QIcon>
+
+namespace velmo {
+
+namespace {
+
+constexpr int kIconSizes[] = {16, 32, 48, 256};
+
+} // namespace
+
+QString bitmapPath(int number)
+{
+    Q_ASSERT(number >= 0 && number < kBitmapCount);
+    return QStringLiteral(":/bitmaps/BITMAP%1.png").arg(number);
+}
+
+QString iconPath(int size)
+{
+    // The largest drawing keeps the plain name, so the icon has one obvious path.
+    if (size == 256)
+        return QStringLiteral(":/icons/ICON0.png");
+    return QStringLiteral(":/icons/ICON0-%1.png").arg(size);
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : kIconSizes)
+        icon.addFile(iconPath(size), QSize(size, size));
+    return icon;
+}
+
+QString legendPath()
+{
+    return QStringLiteral(":/text/STR1");
+}
+
+QString fromWindows1251(const QByteArray &bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (char byte : bytes)
+        text.append(QChar(windows1251ToUtf16(static_cast<unsigned char>(byte))));
+    return text;
+}
+
+QStringList decodeLegend(const QByteArray &bytes)
+{
+    const qsizetype end = bytes.indexOf('\0');
+    const QString text = fromWindows1251(end < 0 ? bytes : bytes.left(end));
+    if (text.isEmpty())
+        return {};
+    return text.split(QStringLiteral("\r\n"));
+}
+
+QStringList legendLines()
+{
+    QFile file(legendPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return decodeLegend(file.readAll());
+}
+
+} // namespace velmo

@@ -1,0 +1,152 @@
+#include "resources/resources.h"
+
+#include <QFile>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+// The legend as the legend dialog must list it, spellings included; the х in line 11 is
+// Cyrillic.
+const char *const kExpectedLegend[] = {
+    "+     - плюс",
+    "-     - минус",
+    "/     - разделить",
+    "*     - умножить",
+    "sin   - синус",
+    "cos   - косинус",
+    "tg    - тангенс",
+    "ctg   - котангенс",
+    "asin  - арксинус",
+    "acos  - арккосинус",
+    "x^y   - число \u0445 в степени y",
+    "Sqrt  - извлечение кв. корня",
+    "Sqr   - возведение в квадрат",
+    "mod   - остаток от деления",
+    "div   - целочисл. деление",
+    "and   - битовая опер. \"и\"",
+    "or    - битовая опер. \"или\"",
+    "xor   - битовая опер. xor",
+    "pi    - число pi(~3.14)",
+    "=     - равно",
+    ">     - больше",
+    "<     - меньше",
+    ">=    - больше или ранво",
+    "<=    - меншье или равно",
+};
+
+// Every picture the windows load, with the size its control or window needs.
+std::map<int, QSize> expectedSizes()
+{
+    std::map<int, QSize> sizes;
+    auto add = [&sizes](std::initializer_list<int> numbers, QSize size) {
+        for (int number : numbers)
+            sizes[number] = size;
+    };
+    add({0}, {300, 300});
+    add({1, 2, 26, 27}, {24, 26});
+    add({3}, {200, 150});
+    add({4, 5, 6, 7, 14, 15, 16, 17, 85, 86, 87, 88}, {80, 25});
+    add({8}, {182, 111});
+    add({9, 10, 11, 12}, {70, 25});
+    add({13}, {200, 125});
+    add({18}, {300, 300});
+    add({19, 20}, {120, 35});
+    add({21}, {300, 150});
+    add({22, 23}, {32, 26});
+    add({24, 25}, {28, 26});
+    for (int number = 28; number <= 59; ++number)
+        add({number}, {30, 30});
+    add({60, 61, 62, 63, 64, 65}, {65, 30});
+    add({66, 67}, {100, 30});
+    add({68, 69, 70, 71, 72, 73}, {34, 30});
+    add({74, 75}, {110, 19});
+    add({76, 77}, {160, 17});
+    add({78, 79, 80, 81, 82, 83, 89, 90}, {42, 30});
+    add({84}, {200, 106});
+    add({91}, {320, 130});
+    add({92, 93}, {55, 20});
+    add({94, 95, 96, 97}, {30, 19});
+    return sizes;
+}
+
+QByteArray readResource(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(Legend, IsStoredAs522BytesEndingInOneZeroByte)
+{
+    const QByteArray bytes = readResource(velmo::legendPath());
+    ASSERT_EQ(bytes.size(), 522);
+    EXPECT_EQ(bytes.back(), '\0');
+    EXPECT_EQ(bytes.count('\0'), 1);
+}
+
+TEST(Legend, DecodesToTheExpectedLinesInOrder)
+{
+    const QStringList lines = velmo::legendLines();
+    ASSERT_EQ(lines.size(), int(std::size(kExpectedLegend)));
+    for (int i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i], QString::fromUtf8(kExpectedLegend[i])) << "line " << i + 1;
+}
+
+TEST(Windows1251, DecodesCyrillicAndTheIrregularMiddleRange)
+{
+    const QByteArray bytes("\xC0\xFF\xA8\xB8\xB9\x96\x41", 7);
+    EXPECT_EQ(velmo::fromWindows1251(bytes), QStringLiteral("АяЁё№–A"));
+}
+
+TEST(Windows1251, StopsTheLegendAtTheZeroByte)
+{
+    const QByteArray bytes("a\r\nb\0c", 6);
+    EXPECT_EQ(velmo::decodeLegend(bytes), QStringList({QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_TRUE(velmo::decodeLegend(QByteArray()).isEmpty());
+}
+
+TEST(Bitmaps, EveryPictureExistsWithItsSizeAndNoTransparency)
+{
+    const std::map<int, QSize> sizes = expectedSizes();
+    ASSERT_EQ(int(sizes.size()), velmo::kBitmapCount);
+    for (const auto &[number, size] : sizes) {
+        const QImage image(velmo::bitmapPath(number));
+        ASSERT_FALSE(image.isNull()) << "BITMAP" << number;
+        EXPECT_EQ(image.size(), size) << "BITMAP" << number;
+        EXPECT_FALSE(image.hasAlphaChannel()) << "BITMAP" << number;
+    }
+}
+
+TEST(Bitmaps, MainBackgroundHasNoPixelOfTheShapeKeyColour)
+{
+    // Pure yellow pixels would be cut out of the window's shape.
+    const QImage image = QImage(velmo::bitmapPath(0)).convertToFormat(QImage::Format_RGB32);
+    int keyPixels = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == qRgb(255, 255, 0))
+                ++keyPixels;
+        }
+    }
+    EXPECT_EQ(keyPixels, 0);
+}
+
+TEST(Bitmaps, PathsFollowThePictureNumbers)
+{
+    EXPECT_EQ(velmo::bitmapPath(28), QStringLiteral(":/bitmaps/BITMAP28.png"));
+    EXPECT_EQ(velmo::legendPath(), QStringLiteral(":/text/STR1"));
+}
+
+TEST(Icon, EverySizeIsDrawnSquare)
+{
+    for (int size : {16, 32, 48, 256}) {
+        const QImage image(velmo::iconPath(size));
+        EXPECT_EQ(image.size(), QSize(size, size)) << velmo::iconPath(size).toStdString();
+    }
+    EXPECT_EQ(velmo::iconPath(), QStringLiteral(":/icons/ICON0.png"));
+}
+
+} // namespace

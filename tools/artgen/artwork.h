@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tools/artgen/picture.h"
+
+#include <QByteArray>
+
+namespace artgen {
+
+/// Every skin picture, BITMAP0 to BITMAP97.
+PictureSet paintAllPictures();
+
+/// The icon sizes drawn for ICON0.
+inline constexpr int kIconSizes[] = {16, 32, 48, 256};
+
+/// The legend text STR1 in its stored form.
+QByteArray legendResource();
+
+} // namespace artgen

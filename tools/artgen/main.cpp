@@ -1,0 +1,131 @@
+// artgen draws the calculator's skin: every BITMAPn picture, the icon ICON0 and the legend
+// text STR1, into a folder (normally resources/). The output is the same byte for byte on
+// every run with the same fonts, so regenerating changes only what a designer changed.
+
+#include "tools/artgen/artwork.h"
+#include "tools/artgen/fonts.h"
+#include "tools/artgen/icon.h"
+#include "tools/artgen/preview.h"
+
+#include <QBuffer>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageWriter>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kPictureCount = 98;
+
+void fail(const QString &message)
+{
+    std::fprintf(stderr, "artgen: %s\n", qPrintable(message));
+}
+
+QByteArray pngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    // Quality 0 asks for the strongest compression; the pictures are committed.
+    writer.setQuality(0);
+    writer.write(image);
+    return bytes;
+}
+
+// Leaves a file untouched when its bytes are already right, so the build sees no change.
+bool writeFile(const QDir &folder, const QString &name, const QByteArray &bytes)
+{
+    QFile file(folder.filePath(name));
+    if (file.open(QIODevice::ReadOnly) && file.readAll() == bytes)
+        return true;
+    file.close();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(bytes) != bytes.size()) {
+        fail(QStringLiteral("cannot write %1").arg(file.fileName()));
+        return false;
+    }
+    return true;
+}
+
+bool writeArtwork(const QDir &folder, const artgen::PictureSet &pictures)
+{
+    bool ok = true;
+    for (const auto &[number, image] : pictures)
+        ok = writeFile(folder, QStringLiteral("BITMAP%1.png").arg(number), pngBytes(image)) && ok;
+    for (int size : artgen::kIconSizes) {
+        const QString name =
+            size == 256 ? QStringLiteral("ICON0.png") : QStringLiteral("ICON0-%1.png").arg(size);
+        ok = writeFile(folder, name, pngBytes(artgen::paintIcon(size))) && ok;
+    }
+    const QByteArray legend = artgen::legendResource();
+    if (legend.isEmpty()) {
+        fail(QStringLiteral("the legend has a character that Windows-1251 lacks"));
+        return false;
+    }
+    return writeFile(folder, QStringLiteral("STR1.bin"), legend) && ok;
+}
+
+bool isComplete(const artgen::PictureSet &pictures)
+{
+    bool complete = true;
+    for (int number = 0; number < kPictureCount; ++number) {
+        if (!pictures.contains(number)) {
+            fail(QStringLiteral("BITMAP%1 is not drawn").arg(number));
+            complete = false;
+        }
+    }
+    return complete && int(pictures.size()) == kPictureCount;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Drawing needs no screen; the offscreen platform also works on a build machine.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Draws the calculator's pictures, icon and legend text."));
+    parser.addHelpOption();
+    const QCommandLineOption preview(QStringLiteral("preview"),
+                                     QStringLiteral("Also write window previews into <dir>."),
+                                     QStringLiteral("dir"));
+    const QCommandLineOption fontDir(QStringLiteral("font-dir"),
+                                     QStringLiteral("Look for the font files in <dir> first."),
+                                     QStringLiteral("dir"));
+    parser.addOption(preview);
+    parser.addOption(fontDir);
+    parser.addPositionalArgument(QStringLiteral("output"),
+                                 QStringLiteral("Folder for the pictures, icon and legend."));
+    parser.process(application);
+    if (parser.positionalArguments().size() != 1)
+        parser.showHelp(2);
+
+    const QStringList missing =
+        artgen::loadFonts(parser.values(fontDir) + artgen::defaultFontFolders());
+    if (!missing.isEmpty()) {
+        fail(QStringLiteral("font files not found: %1 (fonts-dejavu-core, fonts-wine)")
+                 .arg(missing.join(QStringLiteral(", "))));
+        return 1;
+    }
+
+    const artgen::PictureSet pictures = artgen::paintAllPictures();
+    if (!isComplete(pictures))
+        return 1;
+    QDir output(parser.positionalArguments().constFirst());
+    if (!output.mkpath(QStringLiteral(".")) || !writeArtwork(output, pictures))
+        return 1;
+    if (parser.isSet(preview) && !artgen::writePreviews(pictures, parser.value(preview))) {
+        fail(QStringLiteral("cannot write the previews"));
+        return 1;
+    }
+    return 0;
+}

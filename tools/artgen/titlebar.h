@@ -1,0 +1,15 @@
+#pragma once
+
+#include "tools/artgen/picture.h"
+
+#include <vector>
+
+namespace artgen {
+
+/// Draws the title buttons (BITMAP1, 2, 22..27) and the two strips (BITMAP74..77).
+void paintTitleBar(const QImage &background, PictureSet &pictures);
+
+/// Where they sit in the main window; floatOn picks which float button is in front.
+std::vector<Placement> titleBarPlacements(bool floatOn);
+
+} // namespace artgen
