@@ -1,0 +1,14 @@
+#include "elements/core/tclassmultibase.h"
+
+#include "elements/core/thieditmulti.h"
+
+namespace velmo {
+
+THIEditMulti &TClassMultiBase::makeInterface()
+{
+    THIEditMulti &element = make<THIEditMulti>(m_container);
+    m_interface = &element;
+    return element;
+}
+
+} // namespace velmo

@@ -1,0 +1,10 @@
+#include "tests/support/fixedscreen.h"
+
+namespace velmo {
+
+ScreenSize FixedScreen::size() const
+{
+    return m_size;
+}
+
+} // namespace velmo

@@ -1,0 +1,11 @@
+#include "tests/support/recordingmessagebox.h"
+
+namespace velmo {
+
+void RecordingMessageBox::show(MessageOwner owner, const std::string &caption,
+                               const std::string &text)
+{
+    m_shown.push_back({owner, caption, text});
+}
+
+} // namespace velmo
