@@ -1,0 +1,20 @@
+#include "elements/widgets/opaquepixmap.h"
+
+#include <QImage>
+#include <QPixmap>
+
+namespace velmo {
+
+QPixmap opaquePixmap(const QPixmap &picture)
+{
+    return picture.hasAlphaChannel() ? opaquePixmap(picture.toImage()) : picture;
+}
+
+QPixmap opaquePixmap(const QImage &picture)
+{
+    // Un-premultiplied first, so that dropping alpha keeps the stored colours.
+    const QImage straight = picture.convertToFormat(QImage::Format_ARGB32);
+    return QPixmap::fromImage(straight.convertToFormat(QImage::Format_RGB32));
+}
+
+} // namespace velmo

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velmo {
+
+/// Installs the Qt message box, screen, settings and shell services for the whole process. Call
+/// once after the application object exists; the services live until the process ends.
+void installQtServices();
+
+} // namespace velmo

@@ -1,0 +1,50 @@
+#include "elements/widgets/qtsettingsservice.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <memory>
+
+namespace velmo {
+
+namespace {
+
+std::unique_ptr<QSettings> openStore()
+{
+#ifdef Q_OS_WIN
+    return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER"),
+                                       QSettings::NativeFormat);
+#else
+    // The folder is looked up each time rather than cached, so a changed XDG_CONFIG_HOME counts.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return std::make_unique<QSettings>(folder + QStringLiteral("/Velmo_calc.ini"),
+                                       QSettings::IniFormat);
+#endif
+}
+
+// "Software\Velmo_calc\view" and "1250" become "Software/Velmo_calc/view/1250".
+QString settingsKey(const std::string &key, const std::string &valueName)
+{
+    QString path = QString::fromStdString(key).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return path + QLatin1Char('/') + QString::fromStdString(valueName);
+}
+
+} // namespace
+
+std::string QtSettingsService::readString(const std::string &key, const std::string &valueName)
+{
+    return openStore()->value(settingsKey(key, valueName)).toString().toStdString();
+}
+
+bool QtSettingsService::writeString(const std::string &key, const std::string &valueName,
+                                    const std::string &value)
+{
+    const std::unique_ptr<QSettings> store = openStore();
+    if (!store->isWritable())
+        return false;
+    store->setValue(settingsKey(key, valueName), QString::fromStdString(value));
+    store->sync();
+    return store->status() == QSettings::NoError;
+}
+
+} // namespace velmo

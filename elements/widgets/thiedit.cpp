@@ -1,0 +1,55 @@
+#include "elements/widgets/thiedit.h"
+
+#include "elements/widgets/tooltipcontroller.h"
+
+#include <QFocusEvent>
+
+namespace velmo {
+
+THIEdit::THIEdit(QWidget *parent, const QRect &geometry, const QString &initialText,
+                 const QString &hint)
+    : QLineEdit(initialText, parent)
+{
+    setGeometry(geometry);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Text, Qt::black);
+    setPalette(colours);
+    ToolTipController::attach(this, hint);
+    // Connected only now, so the initial text is not reported as a change.
+    connect(this, &QLineEdit::textChanged, this, &THIEdit::raiseChange);
+}
+
+void THIEdit::writeText(const TData &value)
+{
+    const int caret = hasSelectedText() ? selectionStart() : cursorPosition();
+    const QString newText = QString::fromStdString(value.toText());
+    // QLineEdit reports only real changes, but a write is a change event even when the text is
+    // the same.
+    const bool same = newText == text();
+    setText(newText);
+    setCursorPosition(qMin(caret, static_cast<int>(text().size())));
+    if (same)
+        raiseChange();
+}
+
+void THIEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    // A popup menu takes the keyboard only while it runs; the box keeps the focus meanwhile.
+    if (event->reason() != Qt::PopupFocusReason)
+        onFocusGained.fire(TData());
+}
+
+void THIEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason)
+        onFocusLost.fire(TData());
+}
+
+void THIEdit::raiseChange()
+{
+    onChange.fire(TData(text().toStdString()));
+}
+
+} // namespace velmo

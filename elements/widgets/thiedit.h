@@ -1,0 +1,49 @@
+#pragma once
+
+#include "elements/core/inputpoint.h"
+#include "elements/core/outputpoint.h"
+#include "elements/core/valuepoint.h"
+
+#include <QLineEdit>
+
+namespace velmo {
+
+/// Single-line edit box. Every change of its text after creation raises `onChange` with the whole
+/// new text, whether typed, pasted or written.
+class THIEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    /// An edit box on `parent` at `geometry`; `initialText` raises no change event.
+    THIEdit(QWidget *parent, const QRect &geometry, const QString &initialText = QString(),
+            const QString &hint = QString());
+
+    /// Replaces the whole text with `value`'s text form and puts the caret back at the index where
+    /// it was (or at the end, if the new text is shorter). Always raises `onChange`.
+    void writeText(const TData &value);
+
+    /// The text changed; carries the whole new text.
+    OutputPoint onChange;
+    /// The box received the keyboard focus.
+    OutputPoint onFocusGained;
+    /// The box lost the keyboard focus.
+    OutputPoint onFocusLost;
+    /// `writeText` as an operation.
+    InputPoint write {[this](const TData &value) {
+        writeText(value);
+    }};
+    /// The current text.
+    ValuePoint textValue {[this] {
+        return TData(text().toStdString());
+    }};
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void raiseChange();
+};
+
+} // namespace velmo

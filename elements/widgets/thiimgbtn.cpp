@@ -1,0 +1,43 @@
+#include "elements/widgets/thiimgbtn.h"
+
+#include "elements/widgets/opaquepixmap.h"
+#include "elements/widgets/tooltipcontroller.h"
+
+#include <QPainter>
+
+namespace velmo {
+
+THIImgBtn::THIImgBtn(QWidget *parent, const QRect &geometry, const QPixmap &normal,
+                     const QPixmap &hover, const QString &hint)
+    : QAbstractButton(parent)
+    , m_normal(opaquePixmap(normal))
+    , m_hover(opaquePixmap(hover))
+{
+    setGeometry(geometry);
+    setFocusPolicy(Qt::StrongFocus);
+    ToolTipController::attach(this, hint);
+    connect(this, &QAbstractButton::clicked, this, [this] { onClick.fire(TData()); });
+}
+
+void THIImgBtn::paintEvent(QPaintEvent *)
+{
+    // The picture is the whole face: no frame and no focus rectangle over it.
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, showsHoverPicture() ? m_hover : m_normal);
+}
+
+void THIImgBtn::enterEvent(QEnterEvent *event)
+{
+    m_pointerOver = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void THIImgBtn::leaveEvent(QEvent *event)
+{
+    m_pointerOver = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+} // namespace velmo

@@ -1,0 +1,269 @@
+#include "elements/widgets/thimainform.h"
+
+#include "elements/core/eventgate.h"
+#include "elements/core/keyevent.h"
+#include "elements/core/services.h"
+#include "elements/core/startuplist.h"
+#include "elements/core/tdata.h"
+#include "elements/widgets/opaquepixmap.h"
+#include "elements/widgets/pictureshape.h"
+#include "elements/widgets/virtualkey.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QTimer>
+#include <QWindow>
+
+namespace velmo {
+
+namespace {
+
+THIMainForm *s_mainForm = nullptr;
+
+// A dialog's frame before the window system reports it (and where there is none): a dialog
+// frame of 3 pixels and a caption bar of 19.
+constexpr QMargins kAssumedDialogFrame {3, 22, 3, 3};
+
+QFont controlsFont()
+{
+    return QFont(QStringLiteral("MS Sans Serif"), 8);
+}
+
+Qt::WindowFlags dialogFlags(THIMainForm::DialogFrame frame)
+{
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (frame == THIMainForm::DialogFrame::Single)
+        flags |= Qt::WindowMinimizeButtonHint;
+    return flags;
+}
+
+int32_t modifiersOf(const QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers held = event.modifiers();
+    int32_t modifiers = NoModifier;
+    if (held.testFlag(Qt::ShiftModifier))
+        modifiers |= ShiftModifier;
+    if (held.testFlag(Qt::ControlModifier))
+        modifiers |= ControlModifier;
+    if (held.testFlag(Qt::AltModifier))
+        modifiers |= AltModifier;
+    return modifiers;
+}
+
+} // namespace
+
+THIMainForm::THIMainForm(const QString &caption, QSize size)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    , m_outerSize(size)
+{
+    s_mainForm = this;
+    setWindowTitle(caption);
+    setFixedSize(size);
+    setFont(controlsFont());
+    // The picture is the whole background: nothing is erased under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    centre(size);
+    registerStart();
+}
+
+THIMainForm::THIMainForm(THIMainForm &owner, const QString &caption, QSize outerSize,
+                         DialogFrame frame)
+    : QWidget(&owner, dialogFlags(frame))
+    , m_owner(&owner)
+    , m_outerSize(outerSize)
+{
+    owner.m_dialogs.emplace_back(this);
+    setWindowTitle(caption);
+    setFont(controlsFont());
+    setBackgroundColour(palette().color(QPalette::Button));
+    fitOuterSize();
+    centre(outerSize);
+    registerStart();
+}
+
+THIMainForm::~THIMainForm()
+{
+    if (s_mainForm == this)
+        s_mainForm = nullptr;
+}
+
+THIMainForm *THIMainForm::mainForm()
+{
+    return s_mainForm;
+}
+
+void THIMainForm::setBackground(const QImage &picture)
+{
+    m_picture = opaquePixmap(picture);
+    update();
+    if (isDialog())
+        return;
+    const QRegion shape = shapeFromPicture(picture);
+    // A shape covering the whole window would only cost the window system work.
+    if (QRegion(rect()).subtracted(shape).isEmpty())
+        clearMask();
+    else
+        setMask(shape);
+}
+
+void THIMainForm::setBackgroundColour(const QColor &colour)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colour);
+    setPalette(colours);
+    setAutoFillBackground(true);
+}
+
+void THIMainForm::setStaysOnTop(bool on)
+{
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
+        return;
+    // New flags may re-create the native window, which hides it and forgets its place.
+    const QPoint place = pos();
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    move(place);
+    if (visible)
+        show();
+}
+
+void THIMainForm::openDialog(const TData &value)
+{
+    if (value.kind() == DataKind::Integer && value.integerPart() == 0) {
+        hideDialog();
+        return;
+    }
+    QWidget *active = QApplication::activeWindow();
+    if (active != this)
+        m_returnTo = active ? active : m_owner;
+    show();
+    raise();
+    activateWindow();
+}
+
+bool THIMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // Watching the native window sees each key once, before it reaches the focused control, and
+    // leaves it to that control.
+    if (watched != m_keyWindow || event->type() != QEvent::KeyPress)
+        return false;
+    const auto &key = *static_cast<QKeyEvent *>(event);
+    if (const int code = virtualKeyCode(physicalKeyOf(key)); code != 0)
+        keyDown(keyEvent(code, modifiersOf(key)));
+    return false;
+}
+
+void THIMainForm::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRegion uncovered = QRegion(rect()).subtracted(QRect(QPoint(0, 0), m_picture.size()));
+    if (!autoFillBackground()) {
+        for (const QRect &part : uncovered)
+            painter.fillRect(part, palette().color(QPalette::Button));
+    }
+    painter.drawPixmap(0, 0, m_picture);
+}
+
+void THIMainForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    watchKeys();
+    fitOuterSize();
+}
+
+void THIMainForm::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // The window manager reports the frame some time after the first showing.
+    fitOuterSize();
+}
+
+void THIMainForm::closeEvent(QCloseEvent *event)
+{
+    if (isDialog()) {
+        event->ignore();
+        hideDialog();
+        return;
+    }
+    for (const QPointer<THIMainForm> &dialog : m_dialogs) {
+        if (dialog)
+            dialog->close();
+    }
+    EventGate::close();
+    event->accept();
+}
+
+void THIMainForm::registerStart()
+{
+    StartupList::add([form = QPointer<THIMainForm>(this)] {
+        if (form)
+            form->start();
+    });
+}
+
+void THIMainForm::start()
+{
+    onCreate.fire(TData());
+    if (!isDialog())
+        show();
+}
+
+void THIMainForm::centre(QSize outerSize)
+{
+    // Integer division rounds toward zero, also on a screen smaller than the window.
+    const ScreenSize screen = Services::screen().size();
+    move((screen.width - outerSize.width()) / 2, (screen.height - outerSize.height()) / 2);
+}
+
+void THIMainForm::watchKeys()
+{
+    QWindow *window = windowHandle();
+    if (window == m_keyWindow)
+        return;
+    if (m_keyWindow)
+        m_keyWindow->removeEventFilter(this);
+    m_keyWindow = window;
+    if (window)
+        window->installEventFilter(this);
+}
+
+void THIMainForm::keyDown(const TData &key)
+{
+    if (m_keysToOwner && m_owner)
+        m_owner->keyDown(key);
+    onKeyDown.fire(key);
+}
+
+void THIMainForm::hideDialog()
+{
+    if (QWidget *target = m_returnTo) {
+        QTimer::singleShot(0, target, [target] {
+            if (target->isVisible())
+                target->activateWindow();
+        });
+    }
+    m_returnTo.clear();
+    hide();
+}
+
+void THIMainForm::fitOuterSize()
+{
+    if (!isDialog())
+        return;
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull())
+        frame = kAssumedDialogFrame;
+    setFixedSize(m_outerSize.shrunkBy(frame));
+}
+
+void THIMainForm::resizeHeight(int height)
+{
+    if (height > 0)
+        setFixedHeight(height);
+}
+
+} // namespace velmo

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "elements/core/inputpoint.h"
+#include "elements/core/outputpoint.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+class QWindow;
+
+namespace velmo {
+
+/// A window form. Made without an owner it is the main window: frameless, of a fixed size, shaped
+/// and painted by its background picture. Made with an owner form it is a dialog window: a
+/// separate window with a caption bar that a close request only hides. Either kind is centred on
+/// the screen when made and registers a start action; every key-down inside it reaches `onKeyDown`
+/// before the control with the focus handles it.
+class THIMainForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    /// The frame of a dialog window.
+    enum class DialogFrame {
+        Dialog, ///< caption bar with the window menu and the close box
+        Single, ///< the same and a minimize box
+    };
+
+    /// The main window with `caption` (shown on the taskbar, not drawn) and client `size`. Its
+    /// start action raises `onCreate`, then shows it.
+    THIMainForm(const QString &caption, QSize size);
+    /// A dialog window owned by `owner`, of `outerSize` with its frame. Its start action raises
+    /// `onCreate` and leaves it hidden.
+    THIMainForm(THIMainForm &owner, const QString &caption, QSize outerSize,
+                DialogFrame frame = DialogFrame::Dialog);
+    ~THIMainForm() override;
+
+    /// The main window now, or null.
+    static THIMainForm *mainForm();
+
+    /// True for a dialog window.
+    bool isDialog() const { return m_owner != nullptr; }
+    /// Paints `picture` at the top-left corner; for the main window it also sets the window's
+    /// shape: pixels of the key colour are left out.
+    void setBackground(const QImage &picture);
+    /// The colour of a dialog window's background.
+    void setBackgroundColour(const QColor &colour);
+    /// Dialog windows: hand every key-down to the main window's handler first.
+    void setKeysToOwner(bool on) { m_keysToOwner = on; }
+    /// Keeps the window above all others, or not, without moving it or changing its visibility.
+    void setStaysOnTop(bool on);
+    /// Dialog windows: the integer 0 hides the window; any other value (or none) shows it, brings
+    /// it to the front and gives it the keyboard focus, remembering the window that had it.
+    void openDialog(const TData &value);
+
+    /// Raised by the start action.
+    OutputPoint onCreate;
+    /// A key was pressed in the window; carries the virtual-key code (modifiers chained).
+    OutputPoint onKeyDown;
+    /// `openDialog` as an operation.
+    InputPoint open {[this](const TData &value) {
+        openDialog(value);
+    }};
+    /// Close request: the main window closes, a dialog window hides.
+    InputPoint closeWindow {[this](const TData &) {
+        close();
+    }};
+    /// Sets the window's height to the value; the top-left corner stays.
+    InputPoint setHeight {[this](const TData &value) {
+        resizeHeight(value.toInteger());
+    }};
+    /// Always on top for a value other than 0, normal order for 0.
+    InputPoint stayOnTop {[this](const TData &value) {
+        setStaysOnTop(value.toInteger() != 0);
+    }};
+    /// Minimizes the window.
+    InputPoint minimize {[this](const TData &) {
+        showMinimized();
+    }};
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void registerStart();
+    void start();
+    void centre(QSize outerSize);
+    void watchKeys();
+    void keyDown(const TData &key);
+    void hideDialog();
+    void fitOuterSize();
+    void resizeHeight(int height);
+
+    THIMainForm *m_owner = nullptr;
+    std::vector<QPointer<THIMainForm>> m_dialogs;
+    QPixmap m_picture;
+    QSize m_outerSize;
+    bool m_keysToOwner = false;
+    QPointer<QWindow> m_keyWindow;
+    QPointer<QWidget> m_returnTo;
+};
+
+} // namespace velmo

@@ -1,0 +1,243 @@
+#include "elements/core/services.h"
+#include "elements/widgets/qtmessageboxservice.h"
+#include "elements/widgets/qtscreenservice.h"
+#include "elements/widgets/qtservices.h"
+#include "elements/widgets/qtsettingsservice.h"
+#include "elements/widgets/qtshellservice.h"
+#include "elements/widgets/thimainform.h"
+#include "tests/widgets/formfixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace velmo {
+namespace {
+
+// Points the user's configuration folder at `folder` for the life of the object.
+class ConfigFolder
+{
+public:
+    explicit ConfigFolder(const QString &folder)
+        : m_previous(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("XDG_CONFIG_HOME", folder.toLocal8Bit());
+    }
+    ~ConfigFolder() { qputenv("XDG_CONFIG_HOME", m_previous); }
+    ConfigFolder(const ConfigFolder &) = delete;
+    ConfigFolder &operator=(const ConfigFolder &) = delete;
+
+private:
+    QByteArray m_previous;
+};
+
+TEST(QtSettingsServiceTest, MissingValueReadsEmpty)
+{
+    QTemporaryDir folder;
+    ConfigFolder config(folder.path());
+    EXPECT_EQ(QtSettingsService().readString("Software\\Velmo_calc\\view", "1250"), "");
+}
+
+TEST(QtSettingsServiceTest, WrittenValuesReadBackPerKey)
+{
+    QTemporaryDir folder;
+    ConfigFolder config(folder.path());
+    QtSettingsService settings;
+    EXPECT_TRUE(settings.writeString("Software\\Velmo_calc\\view", "1250", "нормальный"));
+    EXPECT_TRUE(settings.writeString("Software\\Velmo_calc\\float", "1250", "yes"));
+    EXPECT_TRUE(settings.writeString("Software\\Velmo_calc\\view", "1250", "lite"));
+    EXPECT_EQ(settings.readString("Software\\Velmo_calc\\view", "1250"), "lite");
+    EXPECT_EQ(settings.readString("Software\\Velmo_calc\\float", "1250"), "yes");
+    EXPECT_EQ(QtSettingsService().readString("Software\\Velmo_calc\\float", "1250"), "yes")
+        << "kept on disk";
+}
+
+TEST(QtSettingsServiceTest, CyrillicSurvivesTheStore)
+{
+    QTemporaryDir folder;
+    ConfigFolder config(folder.path());
+    ASSERT_TRUE(
+        QtSettingsService().writeString("Software\\Velmo_calc\\view", "1250", "нормальный"));
+    EXPECT_EQ(QtSettingsService().readString("Software\\Velmo_calc\\view", "1250"), "нормальный");
+}
+
+TEST(QtSettingsServiceTest, RefusedWriteIsReported)
+{
+    QTemporaryDir folder;
+    // A folder inside a plain file can never be made, whoever runs the test.
+    QFile blocker(folder.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ConfigFolder config(folder.filePath(QStringLiteral("file/config")));
+    QtSettingsService settings;
+    EXPECT_FALSE(settings.writeString("Software\\Velmo_calc\\float", "1250", "no"));
+    EXPECT_EQ(settings.readString("Software\\Velmo_calc\\float", "1250"), "");
+}
+
+// Takes the place of the browser for http and https addresses.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    std::vector<QUrl> opened;
+    Q_INVOKABLE void open(const QUrl &url) { opened.push_back(url); }
+};
+
+class QtShellServiceTest : public testing::Test
+{
+protected:
+    QtShellServiceTest()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_browser, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_browser, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_browser, "open");
+    }
+    ~QtShellServiceTest() override
+    {
+        for (const char *scheme : {"http", "https", "file", "mailto"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+
+    UrlCatcher m_browser;
+    QtShellService m_shell;
+};
+
+TEST_F(QtShellServiceTest, OpensWebAddresses)
+{
+    EXPECT_TRUE(m_shell.openUrl("http://example.com/velmo"));
+    EXPECT_TRUE(m_shell.openUrl("HTTPS://example.com/"));
+    ASSERT_EQ(m_browser.opened.size(), 2u);
+    EXPECT_EQ(m_browser.opened[0], QUrl(QStringLiteral("http://example.com/velmo")));
+}
+
+TEST_F(QtShellServiceTest, RefusesAnythingButWebAddresses)
+{
+    const char *refused[] = {"file:///etc/passwd",
+                             "mailto:someone@example.com",
+                             "javascript:alert(1)",
+                             "",
+                             "www.example.com",
+                             "ftp://example.com/",
+                             "http://",
+                             "/usr/bin/xterm"};
+    for (const char *address : refused)
+        EXPECT_FALSE(m_shell.openUrl(address)) << address;
+    EXPECT_TRUE(m_browser.opened.empty());
+}
+
+TEST(QtScreenServiceTest, SizeOfThePrimaryScreen)
+{
+    const QSize size = QGuiApplication::primaryScreen()->geometry().size();
+    const ScreenSize answered = QtScreenService().size();
+    EXPECT_EQ(answered.width, size.width());
+    EXPECT_EQ(answered.height, size.height());
+    EXPECT_GT(answered.width, 0);
+}
+
+// What the box looked like while it was up.
+struct SeenBox
+{
+    bool seen = false;
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    qsizetype buttons = 0;
+    QWidget *owner = nullptr;
+};
+
+// Answers the next modal message box with OK once it is up, noting what it showed.
+void answerNextBox(SeenBox &seen)
+{
+    auto *poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, &seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen = {true,        box->windowTitle(),    box->text(),
+                box->icon(), box->buttons().size(), box->parentWidget()};
+        box->button(QMessageBox::Ok)->click();
+        poll->deleteLater();
+    });
+    poll->start(10);
+}
+
+class QtMessageBoxServiceTest : public FormFixture
+{
+protected:
+    QtMessageBoxServiceTest()
+    {
+        StartupList::run();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&m_main));
+    }
+
+    THIMainForm m_main {QStringLiteral("Velmo калькулятор+ v 1.0"), QSize(300, 300)};
+};
+
+TEST_F(QtMessageBoxServiceTest, OneOkButtonNoIconTextAsGiven)
+{
+    SeenBox seen;
+    answerNextBox(seen);
+    QtMessageBoxService().show(MessageOwner::None, "String-Debug",
+                               "Синтаксическая ошибка\r\nпозиция 3");
+    ASSERT_TRUE(seen.seen);
+    EXPECT_EQ(seen.caption, QStringLiteral("String-Debug"));
+    EXPECT_EQ(seen.text, QStringLiteral("Синтаксическая ошибка\nпозиция 3"));
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen.buttons, 1);
+}
+
+TEST_F(QtMessageBoxServiceTest, OwnerAsAsked)
+{
+    struct OwnerCase
+    {
+        MessageOwner owner;
+        QWidget *expected;
+    };
+    const OwnerCase cases[] = {
+        {MessageOwner::None, nullptr},
+        {MessageOwner::MainWindow, &m_main},
+        {MessageOwner::ActiveWindow, QApplication::activeWindow()},
+    };
+    for (const OwnerCase &row : cases) {
+        // The box before has gone; the main window is the active one again.
+        m_main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_main));
+        SeenBox seen;
+        answerNextBox(seen);
+        QtMessageBoxService().show(row.owner, "Velmo Studio Info", "Сделано в Velmo Studio.");
+        ASSERT_TRUE(seen.seen);
+        EXPECT_EQ(seen.owner, row.expected) << static_cast<int>(row.owner);
+    }
+}
+
+TEST(QtServicesTest, InstallPutsTheQtServicesInPlace)
+{
+    installQtServices();
+    EXPECT_NE(dynamic_cast<QtMessageBoxService *>(&Services::messageBox()), nullptr);
+    EXPECT_NE(dynamic_cast<QtScreenService *>(&Services::screen()), nullptr);
+    EXPECT_NE(dynamic_cast<QtSettingsService *>(&Services::settings()), nullptr);
+    EXPECT_NE(dynamic_cast<QtShellService *>(&Services::shell()), nullptr);
+    Services::setMessageBox(nullptr);
+    Services::setScreen(nullptr);
+    Services::setSettings(nullptr);
+    Services::setShell(nullptr);
+}
+
+} // namespace
+} // namespace velmo
+
+#include "qtservices_test.moc"
