@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string_view>
+
+namespace velmo::fuzz {
+
+/// Stops the run with a message when an invariant breaks; libFuzzer then keeps the input.
+void check(bool holds, std::string_view what, std::string_view detail = {});
+
+} // namespace velmo::fuzz
