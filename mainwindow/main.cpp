@@ -1,0 +1,33 @@
+#include "elements/core/eventgate.h"
+#include "elements/core/startuplist.h"
+#include "elements/widgets/fontsetup.h"
+#include "elements/widgets/qtservices.h"
+#include "mainwindow/startswitch.h"
+#include "mainwindow/tclassmainform_3237170.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    // The skin is painted with plain pixmaps: loading an OpenGL stack would only cost start-up
+    // time and memory.
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+
+    // Read before the application object takes its own options out of the command line.
+    const bool infoBox = velmo::asksForInfoBox(argc, argv);
+
+    QApplication application(argc, argv);
+    velmo::installQtServices();
+
+    if (infoBox) {
+        velmo::showInfoBox();
+        return 0;
+    }
+
+    velmo::installCalculatorFonts();
+    velmo::TClassMainForm_3237170 graph;
+    velmo::EventGate::open();
+    velmo::StartupList::run();
+    return application.exec();
+}

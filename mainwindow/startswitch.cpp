@@ -1,0 +1,19 @@
+#include "mainwindow/startswitch.h"
+
+#include "elements/core/services.h"
+
+#include <cstring>
+
+namespace velmo {
+
+bool asksForInfoBox(int argc, const char *const *argv)
+{
+    return argc > 1 && argv[1] && std::strcmp(argv[1], "/ih") == 0;
+}
+
+void showInfoBox()
+{
+    Services::messageBox().show(MessageOwner::None, "Velmo Studio Info", "Сделано в Velmo Studio.");
+}
+
+} // namespace velmo
