@@ -1,5 +1,7 @@
 #include "elements/core/services.h"
+#include "elements/widgets/qtclipboard.h"
 #include "elements/widgets/qtmessageboxservice.h"
+#include "elements/widgets/qtpopupmenu.h"
 #include "elements/widgets/qtscreenservice.h"
 #include "elements/widgets/qtservices.h"
 #include "elements/widgets/qtsettingsservice.h"
@@ -231,6 +233,10 @@ TEST(QtServicesTest, InstallPutsTheQtServicesInPlace)
     EXPECT_NE(dynamic_cast<QtScreenService *>(&Services::screen()), nullptr);
     EXPECT_NE(dynamic_cast<QtSettingsService *>(&Services::settings()), nullptr);
     EXPECT_NE(dynamic_cast<QtShellService *>(&Services::shell()), nullptr);
+    EXPECT_NE(dynamic_cast<QtPopupMenu *>(&Services::popupMenu()), nullptr);
+    EXPECT_NE(dynamic_cast<QtClipboard *>(&Services::clipboard()), nullptr);
+    Services::setPopupMenu(nullptr);
+    Services::setClipboard(nullptr);
     Services::setMessageBox(nullptr);
     Services::setScreen(nullptr);
     Services::setSettings(nullptr);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPointer>
+
+class QWidget;
+
+namespace velmo {
+
+/// The panel's frame on the main window: a black box at (10, 55), 278×74, that holds the list.
+class ArchiveScrollBox
+{
+public:
+    /// The frame, made as a child of `host` (the main window's client area).
+    explicit ArchiveScrollBox(QWidget *host);
+    ~ArchiveScrollBox();
+    ArchiveScrollBox(const ArchiveScrollBox &) = delete;
+    ArchiveScrollBox &operator=(const ArchiveScrollBox &) = delete;
+
+    /// The frame widget, parent of the list.
+    QWidget *widget() const { return m_frame; }
+
+private:
+    // Guarded, because the host may already have deleted its children when the graph goes.
+    QPointer<QWidget> m_frame;
+};
+
+} // namespace velmo

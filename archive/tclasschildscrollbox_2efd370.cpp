@@ -1,0 +1,110 @@
+#include "archive/tclasschildscrollbox_2efd370.h"
+
+#include "archive/archivelistbox.h"
+#include "archive/archivescrollbox.h"
+#include "elements/core/clipboardelement.h"
+#include "archive/equalitycutter.h"
+#include "elements/core/popupmenuelement.h"
+#include "elements/core/link.h"
+#include "elements/core/thicase.h"
+#include "elements/core/thiconstant.h"
+#include "elements/core/thieditmulti.h"
+#include "elements/core/thihub.h"
+
+#include <memory>
+
+namespace velmo {
+
+namespace {
+
+const char *const kInsertLeft = "левую часть(без знака \"=\")";
+const char *const kInsertRight = "правую часть(без знака \"=\")";
+const char *const kCopyLeft = "левую часть";
+const char *const kCopyRight = "правую часть";
+const char *const kCopyWhole = "всё равенство";
+const char *const kClear = "Очистить архив";
+
+std::vector<MenuItem> archiveMenu()
+{
+    return {
+        {"Вставить в строку примера", {{kInsertLeft, {}}, {kInsertRight, {}}}},
+        {"Копировать в буфер обмена", {{kCopyLeft, {}}, {kCopyRight, {}}, {kCopyWhole, {}}}},
+        {kClear, {}},
+    };
+}
+
+} // namespace
+
+TClassChildScrollBox_2EFD370::TClassChildScrollBox_2EFD370(THIMultiElement &container,
+                                                           QWidget *host)
+    : TClassMultiBase(container)
+{
+    auto &box = make<ArchiveScrollBox>(host);
+    auto &list = make<ArchiveListBox>(box.widget());
+    auto &ports = makeInterface();
+    auto &menu = make<PopupMenuElement>(archiveMenu());
+    auto &clipboard = make<ClipboardElement>();
+    auto &rightButton = make<THICase>(TData(1));
+    auto &dispatch = make<THIHub>(1, 6);
+    auto &insertLeftItem = make<THICase>(TData(kInsertLeft));
+    auto &insertRightItem = make<THICase>(TData(kInsertRight));
+    auto &copyLeftItem = make<THICase>(TData(kCopyLeft));
+    auto &copyRightItem = make<THICase>(TData(kCopyRight));
+    auto &copyWholeItem = make<THICase>(TData(kCopyWhole));
+    auto &clearItem = make<THICase>(TData(kClear));
+    auto &insertLeft = make<EqualityCutter>(EqualitySide::Left);
+    auto &insertRight = make<EqualityCutter>(EqualitySide::Right);
+    auto &copyLeft = make<EqualityCutter>(EqualitySide::Left);
+    auto &copyRight = make<EqualityCutter>(EqualitySide::Right);
+    auto &wholeEntry = make<THIConstant>();
+    auto &noSelection = make<THICase>(TData());
+    m_list = &list;
+
+    link(ports.received(0), list.add);
+    link(ports.received(1), list.clear);
+
+    // The popup opens on the right button's press and acts on the entry selected then.
+    link(list.mouseDown, rightButton.check);
+    link(rightButton.matched, menu.popup);
+    link(menu.chosen, dispatch.input(0));
+    link(dispatch.output(0), insertLeftItem.check);
+    link(dispatch.output(1), insertRightItem.check);
+    link(dispatch.output(2), copyLeftItem.check);
+    link(dispatch.output(3), copyRightItem.check);
+    link(dispatch.output(4), copyWholeItem.check);
+    link(dispatch.output(5), clearItem.check);
+
+    link(insertLeftItem.matched, insertLeft.run);
+    pull(insertLeft.entry, list.selectedEntry);
+    link(insertLeft.result, ports.send(0));
+
+    link(insertRightItem.matched, insertRight.run);
+    pull(insertRight.entry, list.selectedEntry);
+    link(insertRight.result, ports.send(1));
+
+    link(copyLeftItem.matched, copyLeft.run);
+    pull(copyLeft.entry, list.selectedEntry);
+    link(copyLeft.result, clipboard.put);
+
+    link(copyRightItem.matched, copyRight.run);
+    pull(copyRight.entry, list.selectedEntry);
+    link(copyRight.result, clipboard.put);
+
+    // With no entry selected the clipboard keeps what the user had put there: emptying it
+    // would destroy that text for nothing.
+    link(copyWholeItem.matched, wholeEntry.run);
+    pull(wholeEntry.source, list.selectedEntry);
+    link(wholeEntry.result, noSelection.check);
+    link(noSelection.unmatched, clipboard.put);
+
+    link(clearItem.matched, list.clear);
+}
+
+THIMultiElement::ChildFactory TClassChildScrollBox_2EFD370::factory(QWidget *host)
+{
+    return [host](THIMultiElement &container) {
+        return std::make_unique<TClassChildScrollBox_2EFD370>(container, host);
+    };
+}
+
+} // namespace velmo

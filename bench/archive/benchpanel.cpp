@@ -1,0 +1,55 @@
+#include "bench/archive/benchpanel.h"
+
+#include "archive/archivelistbox.h"
+#include "archive/tclasschildscrollbox_2efd370.h"
+#include "elements/core/eventgate.h"
+
+#include <QCoreApplication>
+
+namespace velmo::bench {
+
+BenchPanel::BenchPanel()
+    : m_container(TClassChildScrollBox_2EFD370::kInputCount,
+                  TClassChildScrollBox_2EFD370::kOutputCount, 0,
+                  TClassChildScrollBox_2EFD370::factory(&m_host))
+{
+    m_host.resize(300, 300);
+    m_container.createChild();
+    m_host.show();
+    EventGate::open();
+    settle();
+}
+
+BenchPanel::~BenchPanel()
+{
+    EventGate::close();
+}
+
+void BenchPanel::add(const std::string &equality)
+{
+    m_container.input(0)(TData(equality));
+}
+
+void BenchPanel::settle()
+{
+    QCoreApplication::processEvents();
+}
+
+int BenchPanel::size() const
+{
+    const auto *panel = static_cast<const TClassChildScrollBox_2EFD370 *>(m_container.child());
+    return panel->list().model().rowCount();
+}
+
+bool BenchPanel::isSorted() const
+{
+    const auto *panel = static_cast<const TClassChildScrollBox_2EFD370 *>(m_container.child());
+    const ArchiveModel &model = panel->list().model();
+    for (int row = 1; row < model.rowCount(); ++row) {
+        if (model.collator().compare(model.text(row - 1), model.text(row)) > 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace velmo::bench

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "elements/core/thimultielement.h"
+
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+namespace velmo::bench {
+
+/// The archive panel in its container on a shown host window, with the event gate open, as the
+/// main window holds it.
+class BenchPanel
+{
+public:
+    BenchPanel();
+    ~BenchPanel();
+
+    /// Adds `equality` through the container's add input.
+    void add(const std::string &equality);
+    /// Lets the list lay itself out and paint, as the event loop would after an insertion.
+    void settle();
+    /// The number of entries.
+    int size() const;
+    /// Whether the entries are in the archive's order (checked outside the timed loops).
+    bool isSorted() const;
+
+private:
+    QWidget m_host;
+    THIMultiElement m_container;
+};
+
+} // namespace velmo::bench

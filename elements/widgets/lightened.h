@@ -1,0 +1,11 @@
+#pragma once
+
+class QColor;
+
+namespace velmo {
+
+/// `colour` moved `percent` % of the way towards white, channel by channel, in integer
+/// arithmetic: c becomes (percent × (255 − c) + 100 × c) / 100. Alpha is kept.
+QColor lightened(const QColor &colour, int percent);
+
+} // namespace velmo

@@ -1,0 +1,97 @@
+#include "elements/widgets/qtpopupmenu.h"
+
+#include "elements/widgets/popupmenustyle.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QMenu>
+
+namespace velmo {
+
+namespace {
+
+QString actionText(const std::string &caption)
+{
+    // A menu reads "&" as the mark of a keyboard mnemonic; doubled, it stands for itself.
+    return QString::fromStdString(caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+void addItems(QMenu *menu, const std::vector<MenuItem> &items, int &nextIndex)
+{
+    for (const MenuItem &item : items) {
+        if (item.children.empty()) {
+            menu->addAction(actionText(item.caption))->setData(nextIndex++);
+            continue;
+        }
+        QMenu *submenu = menu->addMenu(actionText(item.caption));
+        addItems(submenu, item.children, nextIndex);
+    }
+}
+
+// The command item with choice index `index`, counting depth first; null when there is none.
+const MenuItem *commandAt(const std::vector<MenuItem> &items, int &index)
+{
+    for (const MenuItem &item : items) {
+        if (!item.children.empty()) {
+            if (const MenuItem *found = commandAt(item.children, index))
+                return found;
+            continue;
+        }
+        if (index-- == 0)
+            return &item;
+    }
+    return nullptr;
+}
+
+QWidget *ownerWindow()
+{
+    if (QWidget *underPointer = QApplication::widgetAt(QCursor::pos()))
+        return underPointer->window();
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
+QtPopupMenu::QtPopupMenu()
+    : m_style(std::make_unique<PopupMenuStyle>())
+{ }
+
+QtPopupMenu::~QtPopupMenu() = default;
+
+std::optional<MenuChoice> QtPopupMenu::popupAtPointer(const std::vector<MenuItem> &items)
+{
+    if (QWidget *owner = ownerWindow()) {
+        owner->raise();
+        owner->activateWindow();
+    }
+    const std::unique_ptr<QMenu> menu = createMenu(items);
+    return choiceFor(items, menu->exec(QCursor::pos()));
+}
+
+std::unique_ptr<QMenu> QtPopupMenu::createMenu(const std::vector<MenuItem> &items) const
+{
+    auto menu = std::make_unique<QMenu>();
+    int nextIndex = 0;
+    addItems(menu.get(), items, nextIndex);
+    m_style->applyTo(menu.get());
+    return menu;
+}
+
+std::optional<MenuChoice> QtPopupMenu::choiceFor(const std::vector<MenuItem> &items,
+                                                 const QAction *action)
+{
+    if (action == nullptr || action->menu() != nullptr)
+        return std::nullopt;
+    bool isIndex = false;
+    const int index = action->data().toInt(&isIndex);
+    if (!isIndex)
+        return std::nullopt;
+    int rest = index;
+    const MenuItem *item = commandAt(items, rest);
+    if (item == nullptr)
+        return std::nullopt;
+    return MenuChoice {item->caption, index};
+}
+
+} // namespace velmo

@@ -1,0 +1,124 @@
+#include "elements/core/eventgate.h"
+#include "elements/core/namedvalues.h"
+#include "elements/core/startuplist.h"
+#include "elements/core/thivaluestore.h"
+#include "elements/widgets/thimainform.h"
+#include "mainwindow/startswitch.h"
+#include "tests/mainwindow/maingraphfixture.h"
+
+#include <QEvent>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmo {
+namespace {
+
+TEST(StartSwitchTest, OnlyAFirstArgumentOfExactlySlashIhAsksForTheInfoBox)
+{
+    struct Row
+    {
+        std::vector<const char *> arguments;
+        bool asks;
+    };
+    const Row rows[] = {
+        {{"velmo", "/ih"}, true},       {{"velmo", "/ih", "more"}, true},
+        {{"velmo", "/IH"}, false},      {{"velmo", "-ih"}, false},
+        {{"velmo", "/ih "}, false},     {{"velmo", "/i"}, false},
+        {{"velmo", "x", "/ih"}, false}, {{"velmo"}, false},
+    };
+    for (const Row &row : rows) {
+        std::string line;
+        for (const char *argument : row.arguments)
+            line += std::string("[") + argument + "]";
+        SCOPED_TRACE(line);
+        std::vector<const char *> argv = row.arguments;
+        argv.push_back(nullptr);
+        EXPECT_EQ(asksForInfoBox(static_cast<int>(row.arguments.size()), argv.data()), row.asks);
+    }
+}
+
+// Notes the focus flag at the moment the window is first shown.
+class ShowWitness : public QObject
+{
+public:
+    std::optional<TData> flagWhenShown;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && !flagWhenShown)
+            flagWhenShown = *NamedValues::slot("EditControl");
+        return false;
+    }
+};
+
+using StartupTest = MainGraphFixture;
+
+TEST_F(StartupTest, NothingTravelsWhileTheGraphIsBuilt)
+{
+    build();
+    EXPECT_FALSE(EventGate::isOpen());
+    EXPECT_TRUE(graph().lineCopy->stored().isEmpty());
+    EXPECT_TRUE(focusFlag().isEmpty()) << "the focus flag is written only by the creation event";
+    EXPECT_FALSE(graph().form.isVisible());
+    EXPECT_GT(StartupList::size(), 0);
+
+    // The evaluator was not reached either: it still holds its start expression.
+    start();
+    click(keypad::kEquals);
+    EXPECT_EQ(line(), "0");
+    EXPECT_EQ(archive(), std::vector<std::string> {"=0"});
+}
+
+TEST_F(StartupTest, CreationEventResetsTheFocusFlagBeforeTheWindowIsShown)
+{
+    build();
+    ShowWitness witness;
+    graph().form.installEventFilter(&witness);
+    start();
+
+    ASSERT_TRUE(witness.flagWhenShown.has_value()) << "the window was never shown";
+    EXPECT_EQ(*witness.flagWhenShown, TData(0));
+    EXPECT_EQ(focusFlag(), TData(0));
+    EXPECT_TRUE(graph().form.isVisible());
+    EXPECT_EQ(StartupList::size(), 0);
+    EXPECT_TRUE(m_boxes.shown().empty());
+}
+
+TEST_F(StartupTest, WindowIsCentredOnTheScreenByIntegerDivision)
+{
+    struct Row
+    {
+        int screenWidth;
+        int screenHeight;
+        QPoint topLeft;
+    };
+    const Row rows[] = {
+        {1280, 1024, {490, 362}},
+        {1025, 769, {362, 234}},
+        // Smaller than the window: the division still rounds toward zero.
+        {201, 99, {-49, -100}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::to_string(row.screenWidth) + "x" + std::to_string(row.screenHeight));
+        FixedScreen screen(row.screenWidth, row.screenHeight);
+        InstalledService<ScreenService> installed(&Services::setScreen, &screen);
+        build();
+        EXPECT_EQ(graph().form.pos(), row.topLeft);
+        EXPECT_EQ(graph().form.size(), QSize(300, 300));
+        shutDown();
+        StartupList::clear();
+    }
+}
+
+TEST_F(StartupTest, WindowStaysWhereItWasCentredWhenShown)
+{
+    start();
+    EXPECT_EQ(graph().form.geometry(), QRect(490, 362, 300, 300));
+    EXPECT_EQ(graph().form.windowTitle(), QStringLiteral("Velmo калькулятор+ v 1.0"));
+}
+
+} // namespace
+} // namespace velmo
