@@ -7,7 +7,8 @@
 namespace velmo {
 
 /// A real as text: at most 15 significant digits, never an exponent, no trailing zeros.
-/// 1/3 -> "0.333333333333333", 1e20 -> "100000000000000000000", -0.0 -> "0".
+/// 1/3 -> "0.333333333333333", 1e20 -> "100000000000000000000", -0.0 -> "0". The values that no
+/// calculation gives are "INF", "-INF" and "NAN".
 std::string realToText(double value);
 
 /// "-2147483648", "0", "42".

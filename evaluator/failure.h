@@ -1,0 +1,17 @@
+#pragma once
+
+#include "evaluator/engine.h"
+
+namespace velmo {
+
+/// Unwinds the reader's recursion to Engine::calculate(), which records the kind and takes the
+/// position from the reader's cursor.
+struct Failure
+{
+    ErrorKind kind;
+};
+
+[[noreturn]] void failSyntax();
+[[noreturn]] void failCalculation();
+
+} // namespace velmo

@@ -1,0 +1,311 @@
+#include "evaluator/functions.h"
+
+#include "evaluator/arithmetic.h"
+
+#include <cmath>
+
+namespace velmo {
+
+namespace {
+
+using Apply = double (*)(double first, double second, double angleFactor);
+
+constexpr long double kTwoTo63 = 9223372036854775808.0L;
+constexpr double kE = 2.718281828459045;
+
+// Angles: x times the factor stays in the extended format, so that sin(30) in degrees is exactly
+// 0.5 and tg(45) exactly 1 once rounded.
+long double angle(double x, double factor)
+{
+    return static_cast<long double>(x) * factor;
+}
+
+// Logarithms are quotients of base-2 logarithms in the extended format.
+long double log2Checked(long double x)
+{
+    if (x <= 0.0L) // a negative argument is invalid, zero divides by zero
+        failCalculation();
+    return std::log2(x);
+}
+
+long double quotient(long double a, long double b)
+{
+    if (b == 0.0L)
+        failCalculation();
+    return a / b;
+}
+
+long double naturalLog(long double x)
+{
+    static const long double log2OfE = std::log2(static_cast<long double>(kE));
+    return log2Checked(x) / log2OfE;
+}
+
+long double squareRoot(long double x)
+{
+    if (x < 0.0L)
+        failCalculation();
+    return std::sqrt(x);
+}
+
+double cosine(double x, double, double f)
+{
+    const long double a = angle(x, f);
+    return std::fabs(a) < kTwoTo63 ? stored(std::cos(a)) : 0.0;
+}
+
+double sine(double x, double, double f)
+{
+    const long double a = angle(x, f);
+    return std::fabs(a) < kTwoTo63 ? stored(std::sin(a)) : 0.0;
+}
+
+long double tangentOf(double x, double f)
+{
+    const long double a = angle(x, f);
+    if (!(std::fabs(a) < kTwoTo63))
+        failCalculation();
+    return std::tan(a);
+}
+
+double tangent(double x, double, double f)
+{
+    return stored(tangentOf(x, f));
+}
+
+double cotangent(double x, double, double f)
+{
+    return stored(quotient(1.0L, tangentOf(x, f)));
+}
+
+long double complement(double x) // sqrt(1 - x^2), for |x| <= 1
+{
+    if (!(std::fabs(x) <= 1.0))
+        failCalculation();
+    return std::sqrt(1.0L - static_cast<long double>(x) * x);
+}
+
+double arcCosine(double x, double, double f)
+{
+    return stored(std::atan2(complement(x), static_cast<long double>(x)) / f);
+}
+
+double arcSine(double x, double, double f)
+{
+    return stored(std::atan2(static_cast<long double>(x), complement(x)) / f);
+}
+
+double arcTangent(double x, double, double f)
+{
+    return stored(std::atan2(static_cast<long double>(x), 1.0L) / f);
+}
+
+double arcCotangent(double x, double, double f)
+{
+    return stored(std::atan2(1.0L, static_cast<long double>(x)) / f);
+}
+
+double arcTangent2(double y, double x, double f)
+{
+    return stored(std::atan2(static_cast<long double>(y), static_cast<long double>(x)) / f);
+}
+
+// The hyperbolic functions go through e^x (or e^2x) rounded to binary64, so they fail once that
+// or its reciprocal leaves the binary64 range.
+double exponentialStored(long double x)
+{
+    return stored(std::exp(x));
+}
+
+long double reciprocalStored(double e)
+{
+    const long double reciprocal = quotient(1.0L, e);
+    if (!fitsBinary64(reciprocal))
+        failCalculation();
+    return reciprocal;
+}
+
+double hyperbolicCosine(double x, double, double)
+{
+    const double e = exponentialStored(x);
+    return stored((e + reciprocalStored(e)) / 2);
+}
+
+double hyperbolicSine(double x, double, double)
+{
+    const double e = exponentialStored(x);
+    return stored((e - reciprocalStored(e)) / 2);
+}
+
+double hyperbolicTangent(double x, double, double)
+{
+    const long double e2 = exponentialStored(2.0L * x);
+    return stored((e2 - 1) / (e2 + 1));
+}
+
+double hyperbolicCotangent(double x, double, double)
+{
+    const long double e2 = exponentialStored(2.0L * x);
+    return stored(quotient(e2 + 1, e2 - 1));
+}
+
+double areaCosine(double x, double, double)
+{
+    const long double xx = x;
+    return stored(naturalLog(xx + squareRoot(xx * xx - 1)));
+}
+
+double areaSine(double x, double, double)
+{
+    const long double xx = x;
+    return stored(naturalLog(xx + squareRoot(xx * xx + 1)));
+}
+
+double areaTangent(double x, double, double)
+{
+    const long double xx = x;
+    return stored(naturalLog(quotient(1 + xx, 1 - xx)) / 2);
+}
+
+double areaCotangent(double x, double, double)
+{
+    const long double xx = x;
+    return stored(naturalLog(quotient(xx + 1, xx - 1)) / 2);
+}
+
+double logarithm(double base, double x, double)
+{
+    return stored(quotient(log2Checked(x), log2Checked(base)));
+}
+
+double decimalLog(double x, double, double)
+{
+    static const long double log2Of10 = std::log2(10.0L);
+    return stored(log2Checked(x) / log2Of10);
+}
+
+double naturalLogarithm(double x, double, double)
+{
+    return stored(naturalLog(x));
+}
+
+double exponential(double x, double, double)
+{
+    return exponentialStored(x);
+}
+
+double square(double x, double, double)
+{
+    return stored(static_cast<long double>(x) * x);
+}
+
+double squareRootOf(double x, double, double)
+{
+    return stored(squareRoot(x));
+}
+
+double absolute(double x, double, double)
+{
+    return x >= 0.0 ? x : -x;
+}
+
+double signOf(double x, double, double)
+{
+    if (x < 0.0)
+        return -1.0;
+    if (x > 0.0)
+        return 1.0;
+    return x;
+}
+
+// round, frac and trunc work on x/d in the extended format and scale back by d.
+double roundTo(double x, double d, double)
+{
+    const long double q = quotient(x, d);
+    return stored(d * static_cast<long double>(roundToInt64(q)));
+}
+
+double fractionOf(double x, double d, double)
+{
+    const long double q = quotient(x, d);
+    return stored(d * (q - std::trunc(q)));
+}
+
+double truncateTo(double x, double d, double)
+{
+    const long double q = quotient(x, d);
+    if (!fitsInt64(q))
+        failCalculation();
+    return stored(d * std::trunc(q));
+}
+
+struct Function
+{
+    Name name;
+    Arity arity;
+    Apply apply;
+};
+
+// In the order of the Name enumeration, from Name::Cos on.
+constexpr Function kFunctions[] = {
+    {Name::Cos, Arity::One, cosine},
+    {Name::Sin, Arity::One, sine},
+    {Name::Tg, Arity::One, tangent},
+    {Name::Ctg, Arity::One, cotangent},
+    {Name::Arccos, Arity::One, arcCosine},
+    {Name::Arcsin, Arity::One, arcSine},
+    {Name::Arctg, Arity::One, arcTangent},
+    {Name::Arcctg, Arity::One, arcCotangent},
+    {Name::Atan, Arity::Two, arcTangent2},
+    {Name::Ch, Arity::One, hyperbolicCosine},
+    {Name::Sh, Arity::One, hyperbolicSine},
+    {Name::Th, Arity::One, hyperbolicTangent},
+    {Name::Cth, Arity::One, hyperbolicCotangent},
+    {Name::Arcch, Arity::One, areaCosine},
+    {Name::Arcsh, Arity::One, areaSine},
+    {Name::Arcth, Arity::One, areaTangent},
+    {Name::Arccth, Arity::One, areaCotangent},
+    {Name::Log, Arity::Two, logarithm},
+    {Name::Lg, Arity::One, decimalLog},
+    {Name::Ln, Arity::One, naturalLogarithm},
+    {Name::Exp, Arity::One, exponential},
+    {Name::Sqr, Arity::One, square},
+    {Name::Sqrt, Arity::One, squareRootOf},
+    {Name::Abs, Arity::One, absolute},
+    {Name::Sign, Arity::One, signOf},
+    {Name::Round, Arity::OneOrTwo, roundTo},
+    {Name::Frac, Arity::OneOrTwo, fractionOf},
+    {Name::Trunc, Arity::OneOrTwo, truncateTo},
+    {Name::Min, Arity::OneOrMore, nullptr},
+    {Name::Max, Arity::OneOrMore, nullptr},
+};
+
+constexpr bool inEnumerationOrder()
+{
+    int index = static_cast<int>(Name::Cos);
+    for (const Function &function : kFunctions) {
+        if (static_cast<int>(function.name) != index++)
+            return false;
+    }
+    return index == static_cast<int>(Name::Max) + 1;
+}
+static_assert(inEnumerationOrder());
+
+const Function &functionFor(Name name)
+{
+    return kFunctions[static_cast<int>(name) - static_cast<int>(Name::Cos)];
+}
+
+} // namespace
+
+Arity arityOf(Name function)
+{
+    return functionFor(function).arity;
+}
+
+double applyFunction(Name function, double first, double second, double angleFactor)
+{
+    return functionFor(function).apply(first, second, angleFactor);
+}
+
+} // namespace velmo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "evaluator/cp1251.h"
+#include "evaluator/engine.h"
+#include "evaluator/numbertext.h"
+
+#include <string>
+#include <string_view>
+
+namespace velmo {
+
+/// What a calculation gave, as velmo-eval prints it: the value in the number text form, or
+/// "error: syntax at N" / "error: calculation at N". Table rows compare against this.
+inline std::string outcome(Engine &engine)
+{
+    if (engine.calculate())
+        return realToText(engine.result());
+    return (engine.errorKind() == ErrorKind::Syntax ? "error: syntax at "
+                                                    : "error: calculation at ")
+        + std::to_string(engine.errorPosition());
+}
+
+/// Evaluates UTF-8 text on a fresh engine set up as the calculator's: two arguments, default 0.
+inline std::string evaluate(std::string_view utf8, AngleUnit unit = AngleUnit::Degrees)
+{
+    Engine engine;
+    engine.setArgumentCount(2);
+    engine.setDefaultValue(0.0);
+    engine.setAngleUnit(unit);
+    engine.setExpression(utf8ToWindows1251(utf8));
+    return outcome(engine);
+}
+
+struct Row
+{
+    const char *expression;
+    const char *expected;
+};
+
+} // namespace velmo
