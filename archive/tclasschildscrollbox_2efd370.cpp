@@ -2,10 +2,10 @@
 
 #include "archive/archivelistbox.h"
 #include "archive/archivescrollbox.h"
-#include "elements/core/clipboardelement.h"
 #include "archive/equalitycutter.h"
-#include "elements/core/popupmenuelement.h"
+#include "elements/core/clipboardelement.h"
 #include "elements/core/link.h"
+#include "elements/core/popupmenuelement.h"
 #include "elements/core/thicase.h"
 #include "elements/core/thiconstant.h"
 #include "elements/core/thieditmulti.h"

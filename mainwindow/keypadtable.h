@@ -10,17 +10,17 @@ namespace velmo {
 
 /// What a keypad button does when clicked.
 enum class KeypadAction {
-    Append, ///< append `piece` to the expression line
-    Clear, ///< empty the expression line
-    OpenPower, ///< open the power dialog
-    OpenRoot, ///< open the root dialog
+    Append,             ///< append `piece` to the expression line
+    Clear,              ///< empty the expression line
+    OpenPower,          ///< open the power dialog
+    OpenRoot,           ///< open the root dialog
     OpenExtraFunctions, ///< open the extra functions dialog
-    OpenLegend, ///< open the legend dialog
-    RemoveLast, ///< remove the line's last character
-    Evaluate, ///< evaluate the line
-    OpenAbout, ///< the about strip
-    OpenMenu, ///< the menu strip
-    OpenBitOperations, ///< open the bit operations dialog
+    OpenLegend,         ///< open the legend dialog
+    RemoveLast,         ///< remove the line's last character
+    Evaluate,           ///< evaluate the line
+    OpenAbout,          ///< the about strip
+    OpenMenu,           ///< the menu strip
+    OpenBitOperations,  ///< open the bit operations dialog
 };
 
 struct KeypadButton
@@ -36,7 +36,7 @@ struct KeypadButton
     const char *piece; ///< for Append
 };
 
-inline constexpr std::array<KeypadButton, 29> kKeypad{{
+inline constexpr std::array<KeypadButton, 29> kKeypad {{
     {10, 160, 30, 30, 28, 29, "", KeypadAction::Append, "1"},
     {45, 160, 30, 30, 30, 31, "", KeypadAction::Append, "2"},
     {80, 160, 30, 30, 32, 33, "", KeypadAction::Append, "3"},
@@ -71,8 +71,8 @@ inline constexpr std::array<KeypadButton, 29> kKeypad{{
 
 /// What a key of the key dispatcher does while the expression line does not have the focus.
 enum class KeyAction {
-    Append, ///< append `piece`
-    Evaluate, ///< evaluate the line
+    Append,     ///< append `piece`
+    Evaluate,   ///< evaluate the line
     RemoveLast, ///< remove the line's last character
 };
 
@@ -87,39 +87,23 @@ struct DispatchedKey
 };
 
 /// The key dispatcher's matchers, in the order they are asked.
-inline constexpr std::array<DispatchedKey, 33> kDispatchedKeys{{
-    {49, KeyAction::Append, "1", nullptr},
-    {50, KeyAction::Append, "2", nullptr},
-    {51, KeyAction::Append, "3", nullptr},
-    {52, KeyAction::Append, "4", nullptr},
-    {53, KeyAction::Append, "5", nullptr},
-    {54, KeyAction::Append, "6", nullptr},
-    {55, KeyAction::Append, "7", nullptr},
-    {56, KeyAction::Append, "8", nullptr},
-    {57, KeyAction::Append, "9", "("},
-    {48, KeyAction::Append, "0", ")"},
-    {189, KeyAction::Append, "-", nullptr},
-    {187, KeyAction::Append, "+", nullptr},
-    {111, KeyAction::Append, "/", nullptr},
-    {106, KeyAction::Append, "*", nullptr},
-    {109, KeyAction::Append, "-", nullptr},
-    {107, KeyAction::Append, "+", nullptr},
-    {13, KeyAction::Evaluate, "", nullptr},
-    {8, KeyAction::RemoveLast, "", nullptr},
-    {46, KeyAction::RemoveLast, "", nullptr},
-    {77, KeyAction::Append, " mod ", nullptr},
-    {68, KeyAction::Append, " div ", nullptr},
-    {97, KeyAction::Append, "1", nullptr},
-    {98, KeyAction::Append, "2", nullptr},
-    {99, KeyAction::Append, "3", nullptr},
-    {100, KeyAction::Append, "4", nullptr},
-    {101, KeyAction::Append, "5", nullptr},
-    {102, KeyAction::Append, "6", nullptr},
-    {103, KeyAction::Append, "7", nullptr},
-    {104, KeyAction::Append, "8", nullptr},
-    {105, KeyAction::Append, "9", nullptr},
-    {96, KeyAction::Append, "0", nullptr},
-    {191, KeyAction::Append, ".", nullptr},
+inline constexpr std::array<DispatchedKey, 33> kDispatchedKeys {{
+    {49, KeyAction::Append, "1", nullptr},     {50, KeyAction::Append, "2", nullptr},
+    {51, KeyAction::Append, "3", nullptr},     {52, KeyAction::Append, "4", nullptr},
+    {53, KeyAction::Append, "5", nullptr},     {54, KeyAction::Append, "6", nullptr},
+    {55, KeyAction::Append, "7", nullptr},     {56, KeyAction::Append, "8", nullptr},
+    {57, KeyAction::Append, "9", "("},         {48, KeyAction::Append, "0", ")"},
+    {189, KeyAction::Append, "-", nullptr},    {187, KeyAction::Append, "+", nullptr},
+    {111, KeyAction::Append, "/", nullptr},    {106, KeyAction::Append, "*", nullptr},
+    {109, KeyAction::Append, "-", nullptr},    {107, KeyAction::Append, "+", nullptr},
+    {13, KeyAction::Evaluate, "", nullptr},    {8, KeyAction::RemoveLast, "", nullptr},
+    {46, KeyAction::RemoveLast, "", nullptr},  {77, KeyAction::Append, " mod ", nullptr},
+    {68, KeyAction::Append, " div ", nullptr}, {97, KeyAction::Append, "1", nullptr},
+    {98, KeyAction::Append, "2", nullptr},     {99, KeyAction::Append, "3", nullptr},
+    {100, KeyAction::Append, "4", nullptr},    {101, KeyAction::Append, "5", nullptr},
+    {102, KeyAction::Append, "6", nullptr},    {103, KeyAction::Append, "7", nullptr},
+    {104, KeyAction::Append, "8", nullptr},    {105, KeyAction::Append, "9", nullptr},
+    {96, KeyAction::Append, "0", nullptr},     {191, KeyAction::Append, ".", nullptr},
     {190, KeyAction::Append, ".", nullptr},
 }};
 

@@ -1,7 +1,9 @@
 #include "mainwindow/tclassmainform_3237170.h"
 
 #include "archive/tclasschildscrollbox_2efd370.h"
+#include "elements/core/keyevent.h"
 #include "elements/core/link.h"
+#include "elements/core/popupmenuelement.h"
 #include "elements/core/thicase.h"
 #include "elements/core/thicompare.h"
 #include "elements/core/thiconcat.h"
@@ -10,7 +12,6 @@
 #include "elements/core/thiformat.h"
 #include "elements/core/thihub.h"
 #include "elements/core/thikeymatcher.h"
-#include "elements/core/keyevent.h"
 #include "elements/core/thilength.h"
 #include "elements/core/thimultielement.h"
 #include "elements/core/thisharedvalue.h"
@@ -33,12 +34,12 @@ namespace velmo {
 namespace {
 
 constexpr char kCaption[] = "Velmo калькулятор+ v 1.0";
-constexpr QSize kWindowSize{300, 300};
-constexpr QRect kExpressionLine{10, 135, 278, 20};
+constexpr QSize kWindowSize {300, 300};
+constexpr QRect kExpressionLine {10, 135, 278, 20};
 constexpr char kFocusFlag[] = "EditControl";
 
 /// The pieces that buttons and keys append, each with a fixed value store of its own.
-constexpr const char *kFixedPieces[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
+constexpr const char *kFixedPieces[] = {"0", "1", "2", "3", "4", "5", "6",     "7",     "8", "9",
                                         "+", "*", "/", "-", "(", ")", " mod ", " div ", "."};
 
 /// A title button: a picture button along the window's top edge.
@@ -50,10 +51,10 @@ struct TitleButton
     const char *hint;
 };
 
-constexpr TitleButton kMinimize{{210, 4, 28, 26}, 24, 25, "Свернуть"};
-constexpr TitleButton kFloatOn{{238, 4, 24, 26}, 26, 27, "Включить режим \"поплавок\""};
-constexpr TitleButton kFloatOff{{238, 4, 24, 26}, 1, 2, "Выключить режим \"поплавок\""};
-constexpr TitleButton kClose{{262, 4, 32, 26}, 22, 23, "Закрыть"};
+constexpr TitleButton kMinimize {{210, 4, 28, 26}, 24, 25, "Свернуть"};
+constexpr TitleButton kFloatOn {{238, 4, 24, 26}, 26, 27, "Включить режим \"поплавок\""};
+constexpr TitleButton kFloatOff {{238, 4, 24, 26}, 1, 2, "Выключить режим \"поплавок\""};
+constexpr TitleButton kClose {{262, 4, 32, 26}, 22, 23, "Закрыть"};
 
 QPixmap picture(int number)
 {
@@ -83,6 +84,7 @@ TClassMainForm_3237170::TClassMainForm_3237170()
     wireEvaluation();
     wireDialogPieces();
     wireFrame();
+    wireMenuAndModes();
     makeChildGraphs();
 }
 
@@ -178,6 +180,7 @@ void TClassMainForm_3237170::makeElements()
     m_focusIsOff = &make<THICompare>(Comparison::Equal, TData(0));
     m_focusIsOn = &make<THICompare>(Comparison::Equal, TData(1));
 
+    makeMenuAndModes();
     m_drag = &make<WindowDrag>(form);
 }
 
@@ -261,7 +264,7 @@ void TClassMainForm_3237170::wireKeypad()
             link(click, aboutDialog->input(0));
             break;
         case KeypadAction::OpenMenu:
-            // The main menu hangs here once it is built.
+            link(click, m_mainMenu->popup);
             break;
         case KeypadAction::OpenBitOperations:
             link(click, bitOperationsDialog->input(0));
@@ -337,7 +340,15 @@ void TClassMainForm_3237170::wireEvaluation()
 
 void TClassMainForm_3237170::wireDialogPieces()
 {
-    enum { Exponent, Base, PowerPiece, RootOperand, RootPiece, ExtraPiece, BitPiece };
+    enum {
+        Exponent,
+        Base,
+        PowerPiece,
+        RootOperand,
+        RootPiece,
+        ExtraPiece,
+        BitPiece
+    };
     auto &pieces = m_dialogPieces;
 
     const auto appendStored = [this](THIValueStore &store) -> THIConcat & {
@@ -373,9 +384,10 @@ void TClassMainForm_3237170::wireDialogPieces()
 
 void TClassMainForm_3237170::wireFrame()
 {
-    // The creation event: the saved view and float settings come first once they exist, then
-    // the focus flag starts at 0, before the window is shown.
+    // The creation event: the saved view and float settings are applied, then the focus flag
+    // starts at 0, all before the window is shown.
     link(form.onCreate, m_creation->input(0));
+    link(m_creation->output(0), m_savedSettings->input(0));
     link(m_creation->output(1), m_focusOff->run);
 
     link(minimizeButton->onClick, form.minimize);

@@ -7,6 +7,7 @@
 
 namespace velmo {
 
+class PopupMenuElement;
 class THICase;
 class THICompare;
 class THIConcat;
@@ -21,6 +22,7 @@ class THILength;
 class THIMainForm;
 class THIMathParse;
 class THIMultiElement;
+class THISettingsValue;
 class THISharedValue;
 class THIValueStore;
 class WindowDrag;
@@ -58,10 +60,10 @@ public:
     THIMultiElement *baseConversionDialog = nullptr;
 
     // The expression line's entries.
-    THIHub *lineWriter = nullptr; ///< the one entry that sets the line's text
-    THIValueStore *lineCopy = nullptr; ///< the line's text as of its last change
-    THIValueStore *snapshot = nullptr; ///< the expression being evaluated
-    THIHub *evaluation = nullptr; ///< snapshot, then evaluate
+    THIHub *lineWriter = nullptr;             ///< the one entry that sets the line's text
+    THIValueStore *lineCopy = nullptr;        ///< the line's text as of its last change
+    THIValueStore *snapshot = nullptr;        ///< the expression being evaluated
+    THIHub *evaluation = nullptr;             ///< snapshot, then evaluate
     THIConstant *evaluationRequest = nullptr; ///< every request reaches the evaluator empty
     THIHub *lastCharacterRemover = nullptr;
     THIHub *keyRouting = nullptr; ///< the main window's key-down handler
@@ -76,6 +78,8 @@ private:
     void wireEvaluation();
     void wireDialogPieces();
     void wireFrame();
+    void makeMenuAndModes();
+    void wireMenuAndModes();
     void makeChildGraphs();
 
     THIConcat &appendStep(const char *piece);
@@ -92,7 +96,7 @@ private:
     THIHub *m_creation = nullptr;
     THIHub *m_powerInsertion = nullptr;
     THIHub *m_rootInsertion = nullptr;
-    std::array<THIValueStore *, 7> m_dialogPieces{};
+    std::array<THIValueStore *, 7> m_dialogPieces {};
     THIFormat *m_clearFormat = nullptr;
     THIFormat *m_powerFormat = nullptr;
     THIFormat *m_rootFormat = nullptr;
@@ -112,6 +116,31 @@ private:
     std::vector<THIKeyMatcher *> m_anyModifierMatchers;
     THIHub *m_resultDelivery = nullptr;
     WindowDrag *m_drag = nullptr;
+
+    // The main menu, the view and float modes and their saved settings.
+    PopupMenuElement *m_mainMenu = nullptr;
+    THIHub *m_menuDispatcher = nullptr;
+    THIHub *m_normalView = nullptr;
+    THIHub *m_liteView = nullptr;
+    THIHub *m_floatOn = nullptr;
+    THIHub *m_floatOff = nullptr;
+    THIHub *m_savedSettings = nullptr;     ///< applies them, from the creation event
+    std::vector<THICase *> m_menuMatchers; ///< in dispatch order
+    THICase *m_savedViewIsNormal = nullptr;
+    THICase *m_savedViewIsLite = nullptr;
+    THICase *m_savedFloatIsOn = nullptr;
+    THICase *m_savedFloatIsOff = nullptr;
+    THIConstant *m_normalHeight = nullptr;
+    THIConstant *m_liteHeight = nullptr;
+    THIConstant *m_alwaysOnTop = nullptr;
+    THIConstant *m_normalOrder = nullptr;
+    THISettingsValue *m_savedView = nullptr;
+    THISettingsValue *m_savedFloat = nullptr;
+    THISettingsValue *m_savedFloatAgain = nullptr;
+    THISettingsValue *m_viewWriterNormal = nullptr;
+    THISettingsValue *m_viewWriterLite = nullptr;
+    THISettingsValue *m_floatWriterOn = nullptr;
+    THISettingsValue *m_floatWriterOff = nullptr;
 };
 
 } // namespace velmo

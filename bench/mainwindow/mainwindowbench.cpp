@@ -72,8 +72,8 @@ void wholeEvaluation(benchmark::State &state)
 {
     RunningCalculator calculator;
     velmo::THIEdit &line = *calculator.graph->expressionLine;
-    auto *panel = static_cast<velmo::TClassChildScrollBox_2EFD370 *>(
-        calculator.graph->archive->child());
+    auto *panel =
+        static_cast<velmo::TClassChildScrollBox_2EFD370 *>(calculator.graph->archive->child());
     int archived = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -79,6 +79,11 @@ echo "X server on $DISPLAY"
 # own caches are still held at exit, which LeakSanitizer would report.
 export QT_QPA_PLATFORM=xcb
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+# The program saves its view and float settings at every start: keep them out of the user's own
+# configuration, and start from none.
+export XDG_CONFIG_HOME="$out/config"
+rm -rf "$XDG_CONFIG_HOME"
+mkdir -p "$XDG_CONFIG_HOME"
 
 # Runs velmo with the given arguments in the background and waits for its first visible window.
 launch() {

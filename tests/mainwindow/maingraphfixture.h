@@ -5,6 +5,7 @@
 #include "mainwindow/tclassmainform_3237170.h"
 #include "tests/support/fixedscreen.h"
 #include "tests/support/installedservice.h"
+#include "tests/support/memorysettings.h"
 #include "tests/support/recordingclipboard.h"
 #include "tests/support/recordingmessagebox.h"
 #include "tests/support/scriptedpopupmenu.h"
@@ -97,12 +98,17 @@ protected:
     RecordingMessageBox m_boxes;
     ScriptedPopupMenu m_popup;
     RecordingClipboard m_clipboard;
+    // The window reads and writes its view and float settings at every start: each test starts
+    // from an empty store that accepts writes, so none sees what an earlier one saved.
+    MemorySettings m_freshSettings;
 
 private:
     InstalledService<ScreenService> m_installedScreen {&Services::setScreen, &m_screen};
     InstalledService<MessageBoxService> m_installedBoxes {&Services::setMessageBox, &m_boxes};
     InstalledService<PopupMenuService> m_installedPopup {&Services::setPopupMenu, &m_popup};
     InstalledService<ClipboardService> m_installedClipboard {&Services::setClipboard, &m_clipboard};
+    InstalledService<SettingsService> m_installedFreshSettings {&Services::setSettings,
+                                                                &m_freshSettings};
     std::unique_ptr<TClassMainForm_3237170> m_graph;
 };
 

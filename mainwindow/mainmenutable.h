@@ -1,0 +1,66 @@
+#pragma once
+
+// The main menu: its item tree as the user sees it, and the commands in the order the item
+// dispatcher tries them. Kept as data so that both can be read against the menu they make.
+
+#include "elements/core/popupmenuservice.h"
+
+#include <array>
+#include <vector>
+
+namespace velmo {
+
+/// What choosing a main-menu command does.
+enum class MenuCommand {
+    NormalView,         ///< the window 300 high; "нормальный" saved as the view
+    LiteView,           ///< the window cut to its top 160 rows; "lite" saved as the view
+    ClearArchive,       ///< empty the archive
+    OpenLegend,         ///< open the legend dialog
+    OpenAbout,          ///< open the about dialog
+    Exit,               ///< close the main window, as its close button does
+    OpenBaseConversion, ///< open the base conversion dialog
+};
+
+namespace menucaption {
+inline constexpr char kView[] = "Вид";
+inline constexpr char kNormalView[] = "нормальный";
+inline constexpr char kLiteView[] = "lite";
+inline constexpr char kBaseConversion[] = "Перевод между система счисления";
+inline constexpr char kClearArchive[] = "Очистить архив";
+inline constexpr char kLegend[] = "Расшифровка обозначений";
+inline constexpr char kAbout[] = "О программе";
+inline constexpr char kExit[] = "Выход";
+} // namespace menucaption
+
+struct MenuDispatchRow
+{
+    const char *caption; ///< compared exactly, case and all, with the chosen caption
+    MenuCommand command;
+};
+
+/// The dispatcher's matchers, in the order they see a caption.
+inline constexpr std::array<MenuDispatchRow, 7> kMenuDispatch {{
+    {menucaption::kNormalView, MenuCommand::NormalView},
+    {menucaption::kLiteView, MenuCommand::LiteView},
+    {menucaption::kClearArchive, MenuCommand::ClearArchive},
+    {menucaption::kLegend, MenuCommand::OpenLegend},
+    {menucaption::kAbout, MenuCommand::OpenAbout},
+    {menucaption::kExit, MenuCommand::Exit},
+    {menucaption::kBaseConversion, MenuCommand::OpenBaseConversion},
+}};
+
+/// The item tree, top to bottom.
+inline std::vector<MenuItem> mainMenuItems()
+{
+    using namespace menucaption;
+    return {
+        {kView, {{kNormalView, {}}, {kLiteView, {}}}},
+        {kBaseConversion, {}},
+        {kClearArchive, {}},
+        {kLegend, {}},
+        {kAbout, {}},
+        {kExit, {}},
+    };
+}
+
+} // namespace velmo
