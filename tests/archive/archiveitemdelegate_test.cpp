@@ -1,6 +1,7 @@
 #include "tests/archive/archivepanelharness.h"
 
 #include "archive/archivelistview.h"
+#include "tests/archive/colourchecks.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -16,41 +17,12 @@ namespace {
 
 const QColor kTeal(0, 128, 128);
 
-// Gradients are interpolated per pixel row, so colours inside them are compared with a margin.
-::testing::AssertionResult near(QRgb actual, QColor expected, int tolerance = 8)
-{
-    const bool close = std::abs(qRed(actual) - expected.red()) <= tolerance
-        && std::abs(qGreen(actual) - expected.green()) <= tolerance
-        && std::abs(qBlue(actual) - expected.blue()) <= tolerance;
-    if (close)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-        << QColor(actual).name().toStdString() << " is not near " << expected.name().toStdString();
-}
-
 QImage grabList(ArchivePanelHarness &panel)
 {
     // Rows are laid out when the event loop comes round after an insertion.
     QCoreApplication::processEvents();
     return panel.view().viewport()->grab().toImage();
 }
-
-/// The application palette with another base colour for the life of the object.
-class BaseColour
-{
-public:
-    explicit BaseColour(const QColor &colour)
-        : m_saved(QApplication::palette())
-    {
-        QPalette palette = m_saved;
-        palette.setColor(QPalette::Base, colour);
-        QApplication::setPalette(palette);
-    }
-    ~BaseColour() { QApplication::setPalette(m_saved); }
-
-private:
-    QPalette m_saved;
-};
 
 struct SelectionCase
 {
@@ -68,7 +40,7 @@ TEST(ArchiveItemDelegateTest, SelectedRowIsATealFrameAroundAGradient)
 {
     for (const SelectionCase &row : kSelections) {
         SCOPED_TRACE(row.systemWindow.name().toStdString());
-        BaseColour base(row.systemWindow);
+        PaletteColour base(QPalette::Base, row.systemWindow);
         ArchivePanelHarness panel;
         panel.add("1=1");
         panel.add("2=2");

@@ -1,5 +1,6 @@
 #include "elements/widgets/popupmenustyle.h"
 #include "elements/widgets/qtpopupmenu.h"
+#include "tests/archive/colourchecks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,35 +15,6 @@
 
 namespace velmo {
 namespace {
-
-::testing::AssertionResult near(QRgb actual, QColor expected, int tolerance = 10)
-{
-    const bool close = std::abs(qRed(actual) - expected.red()) <= tolerance
-        && std::abs(qGreen(actual) - expected.green()) <= tolerance
-        && std::abs(qBlue(actual) - expected.blue()) <= tolerance;
-    if (close)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-        << QColor(actual).name().toStdString() << " is not near " << expected.name().toStdString();
-}
-
-/// The application palette with another button-highlight (light) colour for the life of the
-/// object.
-class ButtonHighlight
-{
-public:
-    explicit ButtonHighlight(const QColor &colour)
-        : m_saved(QApplication::palette())
-    {
-        QPalette palette = m_saved;
-        palette.setColor(QPalette::Light, colour);
-        QApplication::setPalette(palette);
-    }
-    ~ButtonHighlight() { QApplication::setPalette(m_saved); }
-
-private:
-    QPalette m_saved;
-};
 
 /// A shown menu with a command, a submenu and another command.
 class ShownMenu
@@ -113,7 +85,7 @@ TEST(PopupMenuStyleTest, HighlightedItemIsAFramedGradient)
 {
     for (const HighlightCase &row : kHighlights) {
         SCOPED_TRACE(row.buttonHighlight.name().toStdString());
-        ButtonHighlight colour(row.buttonHighlight);
+        PaletteColour colour(QPalette::Light, row.buttonHighlight);
         ShownMenu shown;
         shown.menu().setActiveAction(shown.action(1));
         const QImage image = shown.image();

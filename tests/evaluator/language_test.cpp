@@ -10,15 +10,6 @@
 namespace velmo {
 namespace {
 
-/// `head`, then `zeros` zeros, then `tail`: the long texts of extreme magnitudes.
-std::string withZeros(std::string_view head, std::size_t zeros, std::string_view tail = {})
-{
-    std::string text(head);
-    text.append(zeros, '0');
-    text.append(tail);
-    return text;
-}
-
 void expectRows(std::span<const Row> rows, AngleUnit unit = AngleUnit::Degrees)
 {
     for (const Row &row : rows)

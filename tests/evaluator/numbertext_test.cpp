@@ -1,6 +1,7 @@
 // Numbers to text and text to numbers.
 
 #include "evaluator/numbertext.h"
+#include "tests/evaluator/outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,6 @@
 
 namespace velmo {
 namespace {
-
-/// `head`, then `zeros` zeros, then `tail`: the long texts of extreme magnitudes.
-std::string withZeros(std::string_view head, std::size_t zeros, std::string_view tail = {})
-{
-    std::string text(head);
-    text.append(zeros, '0');
-    text.append(tail);
-    return text;
-}
 
 struct RealRow
 {

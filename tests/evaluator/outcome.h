@@ -4,6 +4,7 @@
 #include "evaluator/engine.h"
 #include "evaluator/numbertext.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,15 @@ inline std::string evaluate(std::string_view utf8, AngleUnit unit = AngleUnit::D
     engine.setAngleUnit(unit);
     engine.setExpression(utf8ToWindows1251(utf8));
     return outcome(engine);
+}
+
+/// `head`, then `zeros` zeros, then `tail`: the long texts of extreme magnitudes.
+inline std::string withZeros(std::string_view head, std::size_t zeros, std::string_view tail = {})
+{
+    std::string text(head);
+    text.append(zeros, '0');
+    text.append(tail);
+    return text;
 }
 
 struct Row
