@@ -181,7 +181,8 @@ void TClassMainForm_3237170::makeElements()
     m_focusIsOn = &make<THICompare>(Comparison::Equal, TData(1));
 
     makeMenuAndModes();
-    m_drag = &make<WindowDrag>(form);
+    // Owned by the graph and never wired: it drags the form by its background on its own.
+    make<WindowDrag>(form);
 }
 
 THIConcat &TClassMainForm_3237170::appendStep(const char *piece)

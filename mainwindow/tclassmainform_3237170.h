@@ -25,7 +25,6 @@ class THIMultiElement;
 class THISettingsValue;
 class THISharedValue;
 class THIValueStore;
-class WindowDrag;
 
 /// The main window's graph: the skinned window, its keypad, title buttons and expression line,
 /// the evaluator, the archive panel and the dialogs' containers, and the small elements that wire
@@ -115,7 +114,6 @@ private:
     std::vector<THIKeyMatcher *> m_shiftMatchers;
     std::vector<THIKeyMatcher *> m_anyModifierMatchers;
     THIHub *m_resultDelivery = nullptr;
-    WindowDrag *m_drag = nullptr;
 
     // The main menu, the view and float modes and their saved settings.
     PopupMenuElement *m_mainMenu = nullptr;
