@@ -1,0 +1,29 @@
+#include "dialogs/baseconversion/tclassmultielementex_3324ac0.h"
+
+#include "dialogs/baseconversion/thibaseconversion.h"
+#include "elements/core/link.h"
+#include "elements/core/thieditmulti.h"
+
+namespace velmo {
+
+TClassMultiElementEx_3324AC0::TClassMultiElementEx_3324AC0(THIMultiElement &container)
+    : TClassMultiBase(container)
+{
+    THIEditMulti &edit = makeInterface();
+    auto &conversion = make<THIBaseConversion>();
+
+    link(edit.received(0), conversion.run);
+    pull(conversion.number, edit.data(0));
+    pull(conversion.sourceAlphabet, edit.data(1));
+    pull(conversion.targetAlphabet, edit.data(2));
+    link(conversion.result, edit.send(0));
+}
+
+THIMultiElement &TClassMultiElementEx_3324AC0::makeContainer(ElementOwner &graph)
+{
+    return graph.make<THIMultiElement>(kInputCount, kOutputCount, kDataCount,
+                                       THIMultiElement::childOf<TClassMultiElementEx_3324AC0>(),
+                                       ChildLife::OnDemand);
+}
+
+} // namespace velmo
