@@ -110,8 +110,8 @@ std::u32string randomText(std::mt19937 &random, const std::u32string &pool, std:
 const std::u32string kPool = U"0123456789ABCabcабвгдё😀 -.";
 
 // Alphabets with repeats and numbers with characters outside them: whenever the value fits in 31
-// bits, the result is exactly what the original steps give.
-TEST(ConvertNumber, MatchesTheOriginalStepsUpTo2147483647)
+// bits, the result is exactly what the literal 32-bit steps give.
+TEST(ConvertNumber, MatchesTheLiteralStepsUpTo2147483647)
 {
     std::mt19937 random(20261216);
     std::uniform_int_distribution<std::size_t> alphabetLength(0, 12);
@@ -125,7 +125,7 @@ TEST(ConvertNumber, MatchesTheOriginalStepsUpTo2147483647)
         if (!value || *value > 2147483647)
             continue;
         if (target.size() == 1 && *value != 0)
-            continue; // the original steps never end; covered by the table
+            continue; // the literal steps never end; covered by the table
         const std::optional<std::u32string> expected = literalSteps(number, source, target);
         ASSERT_EQ(convertNumber(utf8Of(number), utf8Of(source), utf8Of(target)),
                   expected ? std::optional(utf8Of(*expected)) : std::nullopt)

@@ -7,8 +7,8 @@
 
 namespace velmo::testing {
 
-/// A text as a list of code points, and back (the tests build their texts from code points so
-/// that no UTF-8 decoder of the code under test is involved).
+/// The UTF-8 form of a text given as code points (the tests build their texts from code points,
+/// so no decoder of the code under test is involved).
 std::string utf8Of(const std::u32string &text);
 
 /// The conversion done the slow, obvious way on a schoolbook big integer: every occurrence of a
@@ -21,7 +21,7 @@ std::optional<std::u32string> referenceConversion(const std::u32string &number,
 /// The value read the same way, if it fits in 63 bits (nothing otherwise).
 std::optional<uint64_t> referenceValue(const std::u32string &number, const std::u32string &source);
 
-/// The conversion exactly as the calculator's original steps do it: a position counter that wraps
+/// The conversion done by the literal digit-by-digit steps: a position counter that wraps
 /// from 100 to 0, weights i × L^p as binary64 reals, a 32-bit accumulator keeping the low 32 bits
 /// of each rounded sum, and digits taken by the real-valued remainder T·frac(N/T). Nothing when
 /// the target is empty; not to be called with a one-character target and a non-zero value (the
