@@ -1,15 +1,15 @@
 #include "archive/tclasschildscrollbox_2efd370.h"
 
-#include "archive/archivelistbox.h"
-#include "archive/archivescrollbox.h"
-#include "archive/equalitycutter.h"
-#include "elements/core/clipboardelement.h"
+#include "archive/thiarchivelistbox.h"
+#include "archive/thiarchivescrollbox.h"
+#include "archive/thiequalitycutter.h"
 #include "elements/core/link.h"
-#include "elements/core/popupmenuelement.h"
 #include "elements/core/thicase.h"
+#include "elements/core/thiclipboard.h"
 #include "elements/core/thiconstant.h"
 #include "elements/core/thieditmulti.h"
 #include "elements/core/thihub.h"
+#include "elements/core/thipopupmenu.h"
 
 #include <memory>
 
@@ -39,11 +39,11 @@ TClassChildScrollBox_2EFD370::TClassChildScrollBox_2EFD370(THIMultiElement &cont
                                                            QWidget *host)
     : TClassMultiBase(container)
 {
-    auto &box = make<ArchiveScrollBox>(host);
-    auto &list = make<ArchiveListBox>(box.widget());
+    auto &box = make<THIArchiveScrollBox>(host);
+    auto &list = make<THIArchiveListBox>(box.widget());
     auto &ports = makeInterface();
-    auto &menu = make<PopupMenuElement>(archiveMenu());
-    auto &clipboard = make<ClipboardElement>();
+    auto &menu = make<THIPopupMenu>(archiveMenu());
+    auto &clipboard = make<THIClipboard>();
     auto &rightButton = make<THICase>(TData(1));
     auto &dispatch = make<THIHub>(1, 6);
     auto &insertLeftItem = make<THICase>(TData(kInsertLeft));
@@ -52,10 +52,10 @@ TClassChildScrollBox_2EFD370::TClassChildScrollBox_2EFD370(THIMultiElement &cont
     auto &copyRightItem = make<THICase>(TData(kCopyRight));
     auto &copyWholeItem = make<THICase>(TData(kCopyWhole));
     auto &clearItem = make<THICase>(TData(kClear));
-    auto &insertLeft = make<EqualityCutter>(EqualitySide::Left);
-    auto &insertRight = make<EqualityCutter>(EqualitySide::Right);
-    auto &copyLeft = make<EqualityCutter>(EqualitySide::Left);
-    auto &copyRight = make<EqualityCutter>(EqualitySide::Right);
+    auto &insertLeft = make<THIEqualityCutter>(EqualitySide::Left);
+    auto &insertRight = make<THIEqualityCutter>(EqualitySide::Right);
+    auto &copyLeft = make<THIEqualityCutter>(EqualitySide::Left);
+    auto &copyRight = make<THIEqualityCutter>(EqualitySide::Right);
     auto &wholeEntry = make<THIConstant>();
     auto &noSelection = make<THICase>(TData());
     m_list = &list;
@@ -64,7 +64,7 @@ TClassChildScrollBox_2EFD370::TClassChildScrollBox_2EFD370(THIMultiElement &cont
     link(ports.received(1), list.clear);
 
     // The popup opens on the right button's press and acts on the entry selected then.
-    link(list.mouseDown, rightButton.check);
+    link(list.mousePressed, rightButton.check);
     link(rightButton.matched, menu.popup);
     link(menu.chosen, dispatch.input(0));
     link(dispatch.output(0), insertLeftItem.check);

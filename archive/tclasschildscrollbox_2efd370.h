@@ -7,7 +7,7 @@ class QWidget;
 
 namespace velmo {
 
-class ArchiveListBox;
+class THIArchiveListBox;
 
 /// The archive panel: the sorted list of equalities on the main window and its popup menu.
 /// Container input 0 adds an equality, input 1 clears the list; output 0 carries a left side
@@ -27,10 +27,10 @@ public:
     static THIMultiElement::ChildFactory factory(QWidget *host);
 
     /// The list box.
-    ArchiveListBox &list() const { return *m_list; }
+    THIArchiveListBox &list() const { return *m_list; }
 
 private:
-    ArchiveListBox *m_list = nullptr;
+    THIArchiveListBox *m_list = nullptr;
 };
 
 } // namespace velmo

@@ -1,11 +1,11 @@
 // The main menu, the view and float modes, and the two settings that carry them over a restart.
 
 #include "elements/core/link.h"
-#include "elements/core/popupmenuelement.h"
 #include "elements/core/thicase.h"
 #include "elements/core/thiconstant.h"
 #include "elements/core/thihub.h"
 #include "elements/core/thimultielement.h"
+#include "elements/core/thipopupmenu.h"
 #include "elements/core/thisettingsvalue.h"
 #include "elements/widgets/thiimgbtn.h"
 #include "elements/widgets/thimainform.h"
@@ -56,7 +56,7 @@ void TClassMainForm_3237170::makeMenuAndModes()
     m_floatWriterOn = &make<THISettingsValue>(kFloatKey, kValueName, kFloatOnText);
     m_floatWriterOff = &make<THISettingsValue>(kFloatKey, kValueName, kFloatOffText);
 
-    m_mainMenu = &make<PopupMenuElement>(mainMenuItems());
+    m_mainMenu = &make<THIPopupMenu>(mainMenuItems());
 }
 
 void TClassMainForm_3237170::wireMenuAndModes()
@@ -100,13 +100,13 @@ void TClassMainForm_3237170::wireMenuAndModes()
     link(m_liteView->output(1), m_viewWriterLite->write);
 
     // Which of the two buttons on one place is in front is all the user sees of the mode.
-    link(floatOnButton->onClick, m_floatOn->input(0));
+    link(floatOnButton->clicked, m_floatOn->input(0));
     link(m_floatOn->output(0), floatOffButton->bringToFront);
     link(m_floatOn->output(1), m_alwaysOnTop->run);
     link(m_alwaysOnTop->result, form.stayOnTop);
     link(m_floatOn->output(2), m_floatWriterOn->write);
 
-    link(floatOffButton->onClick, m_floatOff->input(0));
+    link(floatOffButton->clicked, m_floatOff->input(0));
     link(m_floatOff->output(0), floatOnButton->bringToFront);
     link(m_floatOff->output(1), m_normalOrder->run);
     link(m_normalOrder->result, form.stayOnTop);

@@ -3,7 +3,6 @@
 #include "archive/tclasschildscrollbox_2efd370.h"
 #include "elements/core/keyevent.h"
 #include "elements/core/link.h"
-#include "elements/core/popupmenuelement.h"
 #include "elements/core/thicase.h"
 #include "elements/core/thicompare.h"
 #include "elements/core/thiconcat.h"
@@ -14,12 +13,13 @@
 #include "elements/core/thikeymatcher.h"
 #include "elements/core/thilength.h"
 #include "elements/core/thimultielement.h"
+#include "elements/core/thipopupmenu.h"
 #include "elements/core/thisharedvalue.h"
 #include "elements/core/thivaluestore.h"
 #include "elements/widgets/thiedit.h"
 #include "elements/widgets/thiimgbtn.h"
 #include "elements/widgets/thimainform.h"
-#include "elements/widgets/windowdrag.h"
+#include "elements/widgets/thiwindowdrag.h"
 #include "evaluator/element/thimathparse.h"
 #include "mainwindow/keypadtable.h"
 #include "resources/resources.h"
@@ -182,7 +182,7 @@ void TClassMainForm_3237170::makeElements()
 
     makeMenuAndModes();
     // Owned by the graph and never wired: it drags the form by its background on its own.
-    make<WindowDrag>(form);
+    make<THIWindowDrag>(form);
 }
 
 THIConcat &TClassMainForm_3237170::appendStep(const char *piece)
@@ -202,14 +202,14 @@ void TClassMainForm_3237170::wireLine()
 {
     link(lineWriter->output(0), expressionLine->write);
 
-    link(expressionLine->onChange, m_lineChange->input(0));
+    link(expressionLine->changed, m_lineChange->input(0));
     link(m_lineChange->output(0), lineCopy->set);
     link(m_lineChange->output(1), m_expressionStore->set);
     link(m_expressionStore->changed, evaluator->setExpression);
 
-    link(expressionLine->onFocusGained, m_focusOn->run);
+    link(expressionLine->focusGained, m_focusOn->run);
     link(m_focusOn->result, m_focusWriterOn->set);
-    link(expressionLine->onFocusLost, m_focusOff->run);
+    link(expressionLine->focusLost, m_focusOff->run);
     link(m_focusOff->result, m_focusWriterOff->set);
 
     // Every append step puts its piece after the line's text as of its last change.
@@ -235,7 +235,7 @@ void TClassMainForm_3237170::wireKeypad()
 {
     for (std::size_t i = 0; i < kKeypad.size(); ++i) {
         const KeypadButton &key = kKeypad[i];
-        OutputPoint &click = keypad[i]->onClick;
+        OutputPoint &click = keypad[i]->clicked;
         switch (key.action) {
         case KeypadAction::Append:
             link(click, appendStep(key.piece).run);
@@ -278,7 +278,7 @@ void TClassMainForm_3237170::wireKeys()
 {
     // The key-down handler: keys go to the dispatcher while the line does not have the focus;
     // Enter evaluates while it does. Neither step keeps the key from the focused control.
-    link(form.onKeyDown, keyRouting->input(0));
+    link(form.keyPressed, keyRouting->input(0));
     link(keyRouting->output(0), m_focusIsOff->run);
     pull(m_focusIsOff->left, focusFlagReader->value);
     link(m_focusIsOff->whenTrue, keyDispatcher->input(0));
@@ -387,12 +387,12 @@ void TClassMainForm_3237170::wireFrame()
 {
     // The creation event: the saved view and float settings are applied, then the focus flag
     // starts at 0, all before the window is shown.
-    link(form.onCreate, m_creation->input(0));
+    link(form.created, m_creation->input(0));
     link(m_creation->output(0), m_savedSettings->input(0));
     link(m_creation->output(1), m_focusOff->run);
 
-    link(minimizeButton->onClick, form.minimize);
-    link(closeButton->onClick, form.closeWindow);
+    link(minimizeButton->clicked, form.minimize);
+    link(closeButton->clicked, form.closeWindow);
 }
 
 void TClassMainForm_3237170::makeChildGraphs()

@@ -7,7 +7,7 @@
 
 namespace velmo {
 
-class PopupMenuElement;
+class THIPopupMenu;
 class THICase;
 class THICompare;
 class THIConcat;
@@ -116,7 +116,7 @@ private:
     THIHub *m_resultDelivery = nullptr;
 
     // The main menu, the view and float modes and their saved settings.
-    PopupMenuElement *m_mainMenu = nullptr;
+    THIPopupMenu *m_mainMenu = nullptr;
     THIHub *m_menuDispatcher = nullptr;
     THIHub *m_normalView = nullptr;
     THIHub *m_liteView = nullptr;

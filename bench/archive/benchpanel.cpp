@@ -1,7 +1,7 @@
 #include "bench/archive/benchpanel.h"
 
-#include "archive/archivelistbox.h"
 #include "archive/tclasschildscrollbox_2efd370.h"
+#include "archive/thiarchivelistbox.h"
 #include "elements/core/eventgate.h"
 
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 // platform: a key press until the expression line holds the new text, and one whole evaluation
 // (Enter until the result is in the line and the equality in the archive).
 
-#include "archive/archivelistbox.h"
 #include "archive/tclasschildscrollbox_2efd370.h"
+#include "archive/thiarchivelistbox.h"
 #include "elements/core/eventgate.h"
 #include "elements/core/startuplist.h"
 #include "elements/core/thimultielement.h"

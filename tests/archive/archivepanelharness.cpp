@@ -1,8 +1,8 @@
 #include "tests/archive/archivepanelharness.h"
 
-#include "archive/archivelistbox.h"
 #include "archive/archivelistview.h"
 #include "archive/tclasschildscrollbox_2efd370.h"
+#include "archive/thiarchivelistbox.h"
 #include "elements/core/link.h"
 
 #include <QTest>

@@ -164,7 +164,7 @@ TEST_F(ClosingTest, CloseButtonClosesTheWindowAndTheGate)
     EXPECT_FALSE(graph().form.isVisible());
     // Nothing reacts any more: neither a click nor a key nor an evaluation request.
     buttonAt(keypad::kTwo)->click();
-    graph().form.onKeyDown.fire(TData(55));
+    graph().form.keyPressed.fire(TData(55));
     buttonAt(keypad::kEquals)->click();
     EXPECT_EQ(line(), "1");
     EXPECT_TRUE(archive().empty());

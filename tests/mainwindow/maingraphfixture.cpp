@@ -1,8 +1,8 @@
 #include "tests/mainwindow/maingraphfixture.h"
 
-#include "archive/archivelistbox.h"
 #include "archive/archivelistview.h"
 #include "archive/tclasschildscrollbox_2efd370.h"
+#include "archive/thiarchivelistbox.h"
 #include "elements/core/eventgate.h"
 #include "elements/core/namedvalues.h"
 #include "elements/core/startuplist.h"

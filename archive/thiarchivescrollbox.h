@@ -7,14 +7,14 @@ class QWidget;
 namespace velmo {
 
 /// The panel's frame on the main window: a black box at (10, 55), 278×74, that holds the list.
-class ArchiveScrollBox
+class THIArchiveScrollBox
 {
 public:
     /// The frame, made as a child of `host` (the main window's client area).
-    explicit ArchiveScrollBox(QWidget *host);
-    ~ArchiveScrollBox();
-    ArchiveScrollBox(const ArchiveScrollBox &) = delete;
-    ArchiveScrollBox &operator=(const ArchiveScrollBox &) = delete;
+    explicit THIArchiveScrollBox(QWidget *host);
+    ~THIArchiveScrollBox();
+    THIArchiveScrollBox(const THIArchiveScrollBox &) = delete;
+    THIArchiveScrollBox &operator=(const THIArchiveScrollBox &) = delete;
 
     /// The frame widget, parent of the list.
     QWidget *widget() const { return m_frame; }

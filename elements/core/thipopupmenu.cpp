@@ -1,4 +1,4 @@
-#include "elements/core/popupmenuelement.h"
+#include "elements/core/thipopupmenu.h"
 
 #include "elements/core/services.h"
 
@@ -6,11 +6,11 @@
 
 namespace velmo {
 
-PopupMenuElement::PopupMenuElement(std::vector<MenuItem> items)
+THIPopupMenu::THIPopupMenu(std::vector<MenuItem> items)
     : m_items(std::move(items))
 { }
 
-void PopupMenuElement::onPopup()
+void THIPopupMenu::onPopup()
 {
     if (const std::optional<MenuChoice> choice = Services::popupMenu().popupAtPointer(m_items))
         chosen.fire(TData(choice->caption));

@@ -1,14 +1,14 @@
-#include "archive/equalitycutter.h"
+#include "archive/thiequalitycutter.h"
 
 #include "archive/equalitysides.h"
 
 namespace velmo {
 
-EqualityCutter::EqualityCutter(EqualitySide side)
+THIEqualityCutter::THIEqualityCutter(EqualitySide side)
     : m_side(side)
 { }
 
-void EqualityCutter::onRun(const TData &value)
+void THIEqualityCutter::onRun(const TData &value)
 {
     const std::optional<EqualitySides> sides = splitEquality(entry.read(value).toText());
     if (!sides)

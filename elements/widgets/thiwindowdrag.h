@@ -10,14 +10,14 @@ namespace velmo {
 
 /// Moves a window by its background: a press of any mouse button on the form itself, not on one
 /// of its controls, hands the window to the window system's move loop, and does nothing else.
-class WindowDrag : public QObject
+class THIWindowDrag : public QObject
 {
     Q_OBJECT
 
 public:
     /// Drags `form` by its background.
-    explicit WindowDrag(QWidget &form);
-    ~WindowDrag() override;
+    explicit THIWindowDrag(QWidget &form);
+    ~THIWindowDrag() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

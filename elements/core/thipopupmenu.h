@@ -10,11 +10,11 @@ namespace velmo {
 
 /// A popup menu with a fixed item tree, shown at the mouse pointer through the popup-menu
 /// service. A chosen command is reported by its caption; a dismissed menu reports nothing.
-class PopupMenuElement
+class THIPopupMenu
 {
 public:
     /// A menu of `items`.
-    explicit PopupMenuElement(std::vector<MenuItem> items);
+    explicit THIPopupMenu(std::vector<MenuItem> items);
 
     /// Shows the menu and waits for the user's choice.
     InputPoint popup {[this](const TData &) {

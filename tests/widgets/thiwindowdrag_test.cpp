@@ -1,6 +1,6 @@
 #include "elements/widgets/thiedit.h"
 #include "elements/widgets/thiimgbtn.h"
-#include "elements/widgets/windowdrag.h"
+#include "elements/widgets/thiwindowdrag.h"
 #include "tests/widgets/picturehelpers.h"
 
 #include <QLabel>
@@ -27,10 +27,10 @@ protected:
 };
 
 // Notes each move request instead of asking a window manager.
-class RecordingDrag : public WindowDrag
+class RecordingDrag : public THIWindowDrag
 {
 public:
-    using WindowDrag::WindowDrag;
+    using THIWindowDrag::THIWindowDrag;
     int moves = 0;
 
 protected:

@@ -15,14 +15,14 @@ namespace velmo {
 class ArchiveListView;
 
 /// The archive's sorted list box, at (0, 0), 275×70, inside the panel's frame.
-class ArchiveListBox
+class THIArchiveListBox
 {
 public:
     /// The list, made as a child of `frame`.
-    explicit ArchiveListBox(QWidget *frame);
-    ~ArchiveListBox();
-    ArchiveListBox(const ArchiveListBox &) = delete;
-    ArchiveListBox &operator=(const ArchiveListBox &) = delete;
+    explicit THIArchiveListBox(QWidget *frame);
+    ~THIArchiveListBox();
+    THIArchiveListBox(const THIArchiveListBox &) = delete;
+    THIArchiveListBox &operator=(const THIArchiveListBox &) = delete;
 
     /// Inserts the value's text at its sorted place; the selected entry stays selected.
     InputPoint add {[this](const TData &value) {
@@ -33,7 +33,7 @@ public:
         m_model.clear();
     }};
     /// A mouse button went down over the list: 0 left, 1 right, 2 middle.
-    OutputPoint mouseDown;
+    OutputPoint mousePressed;
     /// The selected entry's text, or the empty value when no entry is selected.
     ValuePoint selectedEntry {[this] {
         return selectedText();

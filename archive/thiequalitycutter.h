@@ -14,11 +14,11 @@ enum class EqualitySide {
 
 /// Cuts an equality at its first "=" and fires one side of it. An entry without "=" (and the
 /// empty value of no selection) has no sides, and nothing is fired.
-class EqualityCutter
+class THIEqualityCutter
 {
 public:
     /// A cutter that gives `side`.
-    explicit EqualityCutter(EqualitySide side);
+    explicit THIEqualityCutter(EqualitySide side);
 
     /// Reads the entry and fires its side, if it has one.
     InputPoint run {[this](const TData &value) {

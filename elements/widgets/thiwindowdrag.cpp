@@ -1,4 +1,4 @@
-#include "elements/widgets/windowdrag.h"
+#include "elements/widgets/thiwindowdrag.h"
 
 #include <QMouseEvent>
 #include <QWidget>
@@ -6,19 +6,19 @@
 
 namespace velmo {
 
-WindowDrag::WindowDrag(QWidget &form)
+THIWindowDrag::THIWindowDrag(QWidget &form)
     : m_form(&form)
 {
     form.installEventFilter(this);
 }
 
-WindowDrag::~WindowDrag()
+THIWindowDrag::~THIWindowDrag()
 {
     if (m_form)
         m_form->removeEventFilter(this);
 }
 
-bool WindowDrag::eventFilter(QObject *watched, QEvent *event)
+bool THIWindowDrag::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (watched != m_form
@@ -33,7 +33,7 @@ bool WindowDrag::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-bool WindowDrag::startMove(QWindow &window)
+bool THIWindowDrag::startMove(QWindow &window)
 {
     return window.startSystemMove();
 }

@@ -5,7 +5,7 @@
 namespace velmo {
 
 /// Puts text on the system clipboard through the clipboard service.
-class ClipboardElement
+class THIClipboard
 {
 public:
     /// Puts the value's text on the clipboard; an empty text empties it.

@@ -1,10 +1,10 @@
-#include "elements/core/clipboardelement.h"
+#include "elements/core/thiclipboard.h"
 
 #include "elements/core/services.h"
 
 namespace velmo {
 
-void ClipboardElement::onPut(const TData &value)
+void THIClipboard::onPut(const TData &value)
 {
     Services::clipboard().setText(value.toText());
 }

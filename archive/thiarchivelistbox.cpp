@@ -1,4 +1,4 @@
-#include "archive/archivelistbox.h"
+#include "archive/thiarchivelistbox.h"
 
 #include "archive/archivelistview.h"
 
@@ -7,7 +7,7 @@
 
 namespace velmo {
 
-ArchiveListBox::ArchiveListBox(QWidget *frame)
+THIArchiveListBox::THIArchiveListBox(QWidget *frame)
     : m_view(new ArchiveListView(frame))
 {
     m_view->setObjectName(QStringLiteral("archiveList"));
@@ -20,25 +20,25 @@ ArchiveListBox::ArchiveListBox(QWidget *frame)
     m_view->setItemDelegate(&m_delegate);
     m_view->setModel(&m_model);
     QObject::connect(m_view, &ArchiveListView::buttonPressed, m_view,
-                     [this](int button) { mouseDown.fire(TData(button)); });
+                     [this](int button) { mousePressed.fire(TData(button)); });
 }
 
-ArchiveListBox::~ArchiveListBox()
+THIArchiveListBox::~THIArchiveListBox()
 {
     delete m_view.data();
 }
 
-ArchiveListView *ArchiveListBox::view() const
+ArchiveListView *THIArchiveListBox::view() const
 {
     return m_view;
 }
 
-void ArchiveListBox::onAdd(const TData &value)
+void THIArchiveListBox::onAdd(const TData &value)
 {
     m_model.add(QString::fromStdString(value.toText()));
 }
 
-TData ArchiveListBox::selectedText() const
+TData THIArchiveListBox::selectedText() const
 {
     const int row = m_view ? m_view->selectedRow() : -1;
     if (row < 0)

@@ -1,11 +1,11 @@
-#include "archive/archivescrollbox.h"
+#include "archive/thiarchivescrollbox.h"
 
 #include <QPalette>
 #include <QWidget>
 
 namespace velmo {
 
-ArchiveScrollBox::ArchiveScrollBox(QWidget *host)
+THIArchiveScrollBox::THIArchiveScrollBox(QWidget *host)
     : m_frame(new QWidget(host))
 {
     m_frame->setObjectName(QStringLiteral("archiveFrame"));
@@ -16,7 +16,7 @@ ArchiveScrollBox::ArchiveScrollBox(QWidget *host)
     m_frame->setAutoFillBackground(true);
 }
 
-ArchiveScrollBox::~ArchiveScrollBox()
+THIArchiveScrollBox::~THIArchiveScrollBox()
 {
     delete m_frame.data();
 }
