@@ -1,5 +1,6 @@
 #include "archive/tclasschildscrollbox_2efd370.h"
 
+#include "archive/archiveports.h"
 #include "archive/thiarchivelistbox.h"
 #include "archive/thiarchivescrollbox.h"
 #include "archive/thiequalitycutter.h"
@@ -33,6 +34,17 @@ std::vector<MenuItem> archiveMenu()
     };
 }
 
+// The popup's items, in the order the dispatcher offers the chosen caption to their matchers.
+enum MenuStep {
+    insertLeftStep,
+    insertRightStep,
+    copyLeftStep,
+    copyRightStep,
+    copyWholeStep,
+    clearStep,
+    menuSteps
+};
+
 } // namespace
 
 TClassChildScrollBox_2EFD370::TClassChildScrollBox_2EFD370(THIMultiElement &container,
@@ -40,12 +52,12 @@ TClassChildScrollBox_2EFD370::TClassChildScrollBox_2EFD370(THIMultiElement &cont
     : TClassMultiBase(container)
 {
     auto &box = make<THIArchiveScrollBox>(host);
-    auto &list = make<THIArchiveListBox>(box.widget());
+    auto &list = make<THIArchiveListBox>(&box);
     auto &ports = makeInterface();
     auto &menu = make<THIPopupMenu>(archiveMenu());
     auto &clipboard = make<THIClipboard>();
     auto &rightButton = make<THICase>(TData(1));
-    auto &dispatch = make<THIHub>(1, 6);
+    auto &dispatch = make<THIHub>(1, menuSteps);
     auto &insertLeftItem = make<THICase>(TData(kInsertLeft));
     auto &insertRightItem = make<THICase>(TData(kInsertRight));
     auto &copyLeftItem = make<THICase>(TData(kCopyLeft));
@@ -60,27 +72,27 @@ TClassChildScrollBox_2EFD370::TClassChildScrollBox_2EFD370(THIMultiElement &cont
     auto &noSelection = make<THICase>(TData());
     m_list = &list;
 
-    link(ports.received(0), list.add);
-    link(ports.received(1), list.clear);
+    link(ports.received(ArchivePorts::add), list.add);
+    link(ports.received(ArchivePorts::clear), list.clear);
 
     // The popup opens on the right button's press and acts on the entry selected then.
     link(list.mousePressed, rightButton.check);
     link(rightButton.matched, menu.popup);
     link(menu.chosen, dispatch.input(0));
-    link(dispatch.output(0), insertLeftItem.check);
-    link(dispatch.output(1), insertRightItem.check);
-    link(dispatch.output(2), copyLeftItem.check);
-    link(dispatch.output(3), copyRightItem.check);
-    link(dispatch.output(4), copyWholeItem.check);
-    link(dispatch.output(5), clearItem.check);
+    link(dispatch.output(insertLeftStep), insertLeftItem.check);
+    link(dispatch.output(insertRightStep), insertRightItem.check);
+    link(dispatch.output(copyLeftStep), copyLeftItem.check);
+    link(dispatch.output(copyRightStep), copyRightItem.check);
+    link(dispatch.output(copyWholeStep), copyWholeItem.check);
+    link(dispatch.output(clearStep), clearItem.check);
 
     link(insertLeftItem.matched, insertLeft.run);
     pull(insertLeft.entry, list.selectedEntry);
-    link(insertLeft.result, ports.send(0));
+    link(insertLeft.result, ports.send(ArchivePorts::leftSide));
 
     link(insertRightItem.matched, insertRight.run);
     pull(insertRight.entry, list.selectedEntry);
-    link(insertRight.result, ports.send(1));
+    link(insertRight.result, ports.send(ArchivePorts::rightSide));
 
     link(copyLeftItem.matched, copyLeft.run);
     pull(copyLeft.entry, list.selectedEntry);

@@ -1,6 +1,6 @@
 #include "archive/thiarchivelistbox.h"
 
-#include "archive/archivelistview.h"
+#include "resources/skinlayoutqt.h"
 
 #include <QFont>
 #include <QPalette>
@@ -8,29 +8,19 @@
 namespace velmo {
 
 THIArchiveListBox::THIArchiveListBox(QWidget *frame)
-    : m_view(new ArchiveListView(frame))
+    : ArchiveListView(frame)
 {
-    m_view->setObjectName(QStringLiteral("archiveList"));
-    m_view->setGeometry(0, 0, 275, 70);
-    m_view->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    QPalette palette = m_view->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    m_view->setPalette(palette);
-    m_view->setItemDelegate(&m_delegate);
-    m_view->setModel(&m_model);
-    QObject::connect(m_view, &ArchiveListView::buttonPressed, m_view,
+    setObjectName(QStringLiteral("archiveList"));
+    setGeometry(layout::toQRect(layout::kArchiveList));
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Text, Qt::black);
+    setPalette(colours);
+    setItemDelegate(&m_delegate);
+    setModel(&m_model);
+    QObject::connect(this, &ArchiveListView::buttonPressed, this,
                      [this](int button) { mousePressed.fire(TData(button)); });
-}
-
-THIArchiveListBox::~THIArchiveListBox()
-{
-    delete m_view.data();
-}
-
-ArchiveListView *THIArchiveListBox::view() const
-{
-    return m_view;
 }
 
 void THIArchiveListBox::onAdd(const TData &value)
@@ -40,7 +30,7 @@ void THIArchiveListBox::onAdd(const TData &value)
 
 TData THIArchiveListBox::selectedText() const
 {
-    const int row = m_view ? m_view->selectedRow() : -1;
+    const int row = selectedRow();
     if (row < 0)
         return TData();
     return TData(m_model.text(row).toStdString());

@@ -6,23 +6,23 @@
 #include "elements/core/outputpoint.h"
 #include "elements/core/valuepoint.h"
 
-#include <QPointer>
-
-class QWidget;
+#include "archive/archivelistview.h"
 
 namespace velmo {
 
-class ArchiveListView;
+/// The list's model and delegate, made before the view that shows them and freed after it.
+struct ArchiveListContents
+{
+    ArchiveModel m_model;
+    ArchiveItemDelegate m_delegate;
+};
 
-/// The archive's sorted list box, at (0, 0), 275×70, inside the panel's frame.
-class THIArchiveListBox
+/// The archive's sorted list box, inside the panel's frame.
+class THIArchiveListBox : private ArchiveListContents, public ArchiveListView
 {
 public:
     /// The list, made as a child of `frame`.
     explicit THIArchiveListBox(QWidget *frame);
-    ~THIArchiveListBox();
-    THIArchiveListBox(const THIArchiveListBox &) = delete;
-    THIArchiveListBox &operator=(const THIArchiveListBox &) = delete;
 
     /// Inserts the value's text at its sorted place; the selected entry stays selected.
     InputPoint add {[this](const TData &value) {
@@ -40,18 +40,13 @@ public:
     }};
 
     /// The list view, for the panel's owner and for tests.
-    ArchiveListView *view() const;
+    ArchiveListView *view() { return this; }
     /// The entries in list order.
-    const ArchiveModel &model() const { return m_model; }
+    const ArchiveModel &entries() const { return m_model; }
 
 private:
     void onAdd(const TData &value);
     TData selectedText() const;
-
-    ArchiveModel m_model;
-    ArchiveItemDelegate m_delegate;
-    // Guarded, because the host may already have deleted its children when the graph goes.
-    QPointer<ArchiveListView> m_view;
 };
 
 } // namespace velmo

@@ -1,24 +1,20 @@
 #include "archive/thiarchivescrollbox.h"
 
+#include "resources/skinlayoutqt.h"
+
 #include <QPalette>
-#include <QWidget>
 
 namespace velmo {
 
 THIArchiveScrollBox::THIArchiveScrollBox(QWidget *host)
-    : m_frame(new QWidget(host))
+    : QWidget(host)
 {
-    m_frame->setObjectName(QStringLiteral("archiveFrame"));
-    m_frame->setGeometry(10, 55, 278, 74);
-    QPalette palette = m_frame->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    m_frame->setPalette(palette);
-    m_frame->setAutoFillBackground(true);
-}
-
-THIArchiveScrollBox::~THIArchiveScrollBox()
-{
-    delete m_frame.data();
+    setObjectName(QStringLiteral("archiveFrame"));
+    setGeometry(layout::toQRect(layout::kArchiveFrame));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::black);
+    setPalette(colours);
+    setAutoFillBackground(true);
 }
 
 } // namespace velmo
