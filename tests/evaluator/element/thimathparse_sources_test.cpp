@@ -2,7 +2,7 @@
 #include "elements/core/thivaluestore.h"
 #include "elements/core/tmatrix.h"
 #include "elements/core/valuepoint.h"
-#include "tests/element/mathparsefixture.h"
+#include "tests/evaluator/element/mathparsefixture.h"
 
 #include <cmath>
 #include <map>

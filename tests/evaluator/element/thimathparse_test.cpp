@@ -1,4 +1,4 @@
-#include "tests/element/mathparsefixture.h"
+#include "tests/evaluator/element/mathparsefixture.h"
 
 #include <cmath>
 #include <string>

@@ -1,6 +1,6 @@
 #include "elements/widgets/popupmenustyle.h"
 #include "elements/widgets/qtpopupmenu.h"
-#include "tests/archive/colourchecks.h"
+#include "tests/support/colourchecks.h"
 
 #include <QAction>
 #include <QApplication>
