@@ -1,15 +1,16 @@
 #include "archive/tclasschildscrollbox_2efd370.h"
 
-#include "archive/archivelistbox.h"
-#include "archive/archivescrollbox.h"
-#include "archive/equalitycutter.h"
-#include "elements/core/clipboardelement.h"
+#include "archive/archiveports.h"
+#include "archive/thiarchivelistbox.h"
+#include "archive/thiarchivescrollbox.h"
+#include "archive/thiequalitycutter.h"
 #include "elements/core/link.h"
-#include "elements/core/popupmenuelement.h"
 #include "elements/core/thicase.h"
+#include "elements/core/thiclipboard.h"
 #include "elements/core/thiconstant.h"
 #include "elements/core/thieditmulti.h"
 #include "elements/core/thihub.h"
+#include "elements/core/thipopupmenu.h"
 
 #include <memory>
 
@@ -33,54 +34,65 @@ std::vector<MenuItem> archiveMenu()
     };
 }
 
+// The popup's items, in the order the dispatcher offers the chosen caption to their matchers.
+enum MenuStep {
+    insertLeftStep,
+    insertRightStep,
+    copyLeftStep,
+    copyRightStep,
+    copyWholeStep,
+    clearStep,
+    menuSteps
+};
+
 } // namespace
 
 TClassChildScrollBox_2EFD370::TClassChildScrollBox_2EFD370(THIMultiElement &container,
                                                            QWidget *host)
     : TClassMultiBase(container)
 {
-    auto &box = make<ArchiveScrollBox>(host);
-    auto &list = make<ArchiveListBox>(box.widget());
+    auto &box = make<THIArchiveScrollBox>(host);
+    auto &list = make<THIArchiveListBox>(&box);
     auto &ports = makeInterface();
-    auto &menu = make<PopupMenuElement>(archiveMenu());
-    auto &clipboard = make<ClipboardElement>();
+    auto &menu = make<THIPopupMenu>(archiveMenu());
+    auto &clipboard = make<THIClipboard>();
     auto &rightButton = make<THICase>(TData(1));
-    auto &dispatch = make<THIHub>(1, 6);
+    auto &dispatch = make<THIHub>(1, menuSteps);
     auto &insertLeftItem = make<THICase>(TData(kInsertLeft));
     auto &insertRightItem = make<THICase>(TData(kInsertRight));
     auto &copyLeftItem = make<THICase>(TData(kCopyLeft));
     auto &copyRightItem = make<THICase>(TData(kCopyRight));
     auto &copyWholeItem = make<THICase>(TData(kCopyWhole));
     auto &clearItem = make<THICase>(TData(kClear));
-    auto &insertLeft = make<EqualityCutter>(EqualitySide::Left);
-    auto &insertRight = make<EqualityCutter>(EqualitySide::Right);
-    auto &copyLeft = make<EqualityCutter>(EqualitySide::Left);
-    auto &copyRight = make<EqualityCutter>(EqualitySide::Right);
+    auto &insertLeft = make<THIEqualityCutter>(EqualitySide::Left);
+    auto &insertRight = make<THIEqualityCutter>(EqualitySide::Right);
+    auto &copyLeft = make<THIEqualityCutter>(EqualitySide::Left);
+    auto &copyRight = make<THIEqualityCutter>(EqualitySide::Right);
     auto &wholeEntry = make<THIConstant>();
     auto &noSelection = make<THICase>(TData());
     m_list = &list;
 
-    link(ports.received(0), list.add);
-    link(ports.received(1), list.clear);
+    link(ports.received(ArchivePorts::add), list.add);
+    link(ports.received(ArchivePorts::clear), list.clear);
 
     // The popup opens on the right button's press and acts on the entry selected then.
-    link(list.mouseDown, rightButton.check);
+    link(list.mousePressed, rightButton.check);
     link(rightButton.matched, menu.popup);
     link(menu.chosen, dispatch.input(0));
-    link(dispatch.output(0), insertLeftItem.check);
-    link(dispatch.output(1), insertRightItem.check);
-    link(dispatch.output(2), copyLeftItem.check);
-    link(dispatch.output(3), copyRightItem.check);
-    link(dispatch.output(4), copyWholeItem.check);
-    link(dispatch.output(5), clearItem.check);
+    link(dispatch.output(insertLeftStep), insertLeftItem.check);
+    link(dispatch.output(insertRightStep), insertRightItem.check);
+    link(dispatch.output(copyLeftStep), copyLeftItem.check);
+    link(dispatch.output(copyRightStep), copyRightItem.check);
+    link(dispatch.output(copyWholeStep), copyWholeItem.check);
+    link(dispatch.output(clearStep), clearItem.check);
 
     link(insertLeftItem.matched, insertLeft.run);
     pull(insertLeft.entry, list.selectedEntry);
-    link(insertLeft.result, ports.send(0));
+    link(insertLeft.result, ports.send(ArchivePorts::leftSide));
 
     link(insertRightItem.matched, insertRight.run);
     pull(insertRight.entry, list.selectedEntry);
-    link(insertRight.result, ports.send(1));
+    link(insertRight.result, ports.send(ArchivePorts::rightSide));
 
     link(copyLeftItem.matched, copyLeft.run);
     pull(copyLeft.entry, list.selectedEntry);

@@ -1,7 +1,10 @@
 #pragma once
 
 // The picture buttons of the main window's keypad, one row per button in creation order, and the
-// key dispatcher's table. Kept as data so they can be read side by side with the layout they draw.
+// key dispatcher's table, one row per key. Where each button sits and which pictures it shows is
+// the skin layout's; what it does is here.
+
+#include "resources/skinlayout.h"
 
 #include <array>
 #include <cstdint>
@@ -23,50 +26,46 @@ enum class KeypadAction {
     OpenBitOperations,  ///< open the bit operations dialog
 };
 
+/// One keypad button: its place and pictures, its hint and what its click does.
 struct KeypadButton
 {
-    int left;
-    int top;
-    int width;
-    int height;
-    int picture; ///< BITMAPn shown normally; n + 1 (or `hoverPicture`) under the pointer
-    int hoverPicture;
+    layout::Button button;
     const char *hint; ///< empty: no tooltip
     KeypadAction action;
     const char *piece; ///< for Append
 };
 
 inline constexpr std::array<KeypadButton, 29> kKeypad {{
-    {10, 160, 30, 30, 28, 29, "", KeypadAction::Append, "1"},
-    {45, 160, 30, 30, 30, 31, "", KeypadAction::Append, "2"},
-    {80, 160, 30, 30, 32, 33, "", KeypadAction::Append, "3"},
-    {10, 191, 30, 30, 34, 35, "", KeypadAction::Append, "4"},
-    {45, 191, 30, 30, 36, 37, "", KeypadAction::Append, "5"},
-    {80, 191, 30, 30, 38, 39, "", KeypadAction::Append, "6"},
-    {10, 222, 30, 30, 40, 41, "", KeypadAction::Append, "7"},
-    {45, 222, 30, 30, 42, 43, "", KeypadAction::Append, "8"},
-    {80, 222, 30, 30, 44, 45, "", KeypadAction::Append, "9"},
-    {10, 253, 30, 30, 46, 47, "", KeypadAction::Append, "0"},
-    {113, 160, 30, 30, 48, 49, "плюс", KeypadAction::Append, "+"},
-    {113, 191, 30, 30, 50, 51, "минус", KeypadAction::Append, "-"},
-    {113, 222, 30, 30, 52, 53, "разделить", KeypadAction::Append, "/"},
-    {113, 253, 30, 30, 54, 55, "умножить", KeypadAction::Append, "*"},
-    {145, 160, 30, 30, 56, 57, "Открывающая скобка(Shift+9)", KeypadAction::Append, "("},
-    {180, 160, 30, 30, 58, 59, "Закрывающая скобка", KeypadAction::Append, ")"},
-    {45, 253, 65, 30, 60, 61, "", KeypadAction::Clear, ""},
-    {145, 191, 65, 30, 62, 63, "Возведение числа в степень", KeypadAction::OpenPower, ""},
-    {145, 222, 65, 30, 64, 65, "корень из числа", KeypadAction::OpenRoot, ""},
-    {145, 253, 100, 30, 66, 67, "Дополнительные действия", KeypadAction::OpenExtraFunctions, ""},
-    {211, 160, 34, 30, 68, 69, "расшифровка обозначений", KeypadAction::OpenLegend, ""},
-    {211, 191, 34, 30, 70, 71, "Удалить последний символ(Bakspace или Delete)",
+    {layout::kKeyOne, "", KeypadAction::Append, "1"},
+    {layout::kKeyTwo, "", KeypadAction::Append, "2"},
+    {layout::kKeyThree, "", KeypadAction::Append, "3"},
+    {layout::kKeyFour, "", KeypadAction::Append, "4"},
+    {layout::kKeyFive, "", KeypadAction::Append, "5"},
+    {layout::kKeySix, "", KeypadAction::Append, "6"},
+    {layout::kKeySeven, "", KeypadAction::Append, "7"},
+    {layout::kKeyEight, "", KeypadAction::Append, "8"},
+    {layout::kKeyNine, "", KeypadAction::Append, "9"},
+    {layout::kKeyZero, "", KeypadAction::Append, "0"},
+    {layout::kKeyPlus, "плюс", KeypadAction::Append, "+"},
+    {layout::kKeyMinus, "минус", KeypadAction::Append, "-"},
+    {layout::kKeyDivide, "разделить", KeypadAction::Append, "/"},
+    {layout::kKeyMultiply, "умножить", KeypadAction::Append, "*"},
+    {layout::kKeyOpenBracket, "Открывающая скобка(Shift+9)", KeypadAction::Append, "("},
+    {layout::kKeyCloseBracket, "Закрывающая скобка", KeypadAction::Append, ")"},
+    {layout::kKeyClear, "", KeypadAction::Clear, ""},
+    {layout::kKeyPower, "Возведение числа в степень", KeypadAction::OpenPower, ""},
+    {layout::kKeyRoot, "корень из числа", KeypadAction::OpenRoot, ""},
+    {layout::kKeyExtraFunctions, "Дополнительные действия", KeypadAction::OpenExtraFunctions, ""},
+    {layout::kKeyLegend, "расшифровка обозначений", KeypadAction::OpenLegend, ""},
+    {layout::kKeyRemoveLast, "Удалить последний символ(Bakspace или Delete)",
      KeypadAction::RemoveLast, ""},
-    {211, 222, 34, 30, 72, 73, "найти результат(Enter)", KeypadAction::Evaluate, ""},
-    {11, 37, 110, 19, 74, 75, "", KeypadAction::OpenAbout, ""},
-    {128, 37, 160, 17, 76, 77, "", KeypadAction::OpenMenu, ""},
-    {246, 160, 42, 30, 78, 79, "Остаток от деления(m)", KeypadAction::Append, " mod "},
-    {246, 191, 42, 30, 80, 81, "Целочисленное деление(d)", KeypadAction::Append, " div "},
-    {246, 222, 42, 30, 82, 83, "Битовые операции", KeypadAction::OpenBitOperations, ""},
-    {246, 253, 42, 30, 89, 90, "Точка", KeypadAction::Append, "."},
+    {layout::kKeyEquals, "найти результат(Enter)", KeypadAction::Evaluate, ""},
+    {layout::kAboutStrip, "", KeypadAction::OpenAbout, ""},
+    {layout::kMenuStrip, "", KeypadAction::OpenMenu, ""},
+    {layout::kKeyMod, "Остаток от деления(m)", KeypadAction::Append, " mod "},
+    {layout::kKeyDiv, "Целочисленное деление(d)", KeypadAction::Append, " div "},
+    {layout::kKeyBitOperations, "Битовые операции", KeypadAction::OpenBitOperations, ""},
+    {layout::kKeyPoint, "Точка", KeypadAction::Append, "."},
 }};
 
 /// What a key of the key dispatcher does while the expression line does not have the focus.

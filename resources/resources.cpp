@@ -1,9 +1,11 @@
 #include "resources/resources.h"
 
-#include "resources/windows1251.h"
+#include "evaluator/cp1251.h"
 
 #include <QFile>
 #include <QIcon>
+
+#include <string_view>
 
 namespace velmo {
 
@@ -42,11 +44,8 @@ QString legendPath()
 
 QString fromWindows1251(const QByteArray &bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
-    for (char byte : bytes)
-        text.append(QChar(windows1251ToUtf16(static_cast<unsigned char>(byte))));
-    return text;
+    // The unassigned byte 0x98 reads as U+FFFD, as the evaluator reads it.
+    return QString::fromStdString(windows1251ToUtf8(std::string_view(bytes.data(), bytes.size())));
 }
 
 QStringList decodeLegend(const QByteArray &bytes)

@@ -1,7 +1,8 @@
 #include "bench/archive/benchpanel.h"
 
-#include "archive/archivelistbox.h"
+#include "archive/archiveports.h"
 #include "archive/tclasschildscrollbox_2efd370.h"
+#include "archive/thiarchivelistbox.h"
 #include "elements/core/eventgate.h"
 
 #include <QCoreApplication>
@@ -9,9 +10,7 @@
 namespace velmo::bench {
 
 BenchPanel::BenchPanel()
-    : m_container(TClassChildScrollBox_2EFD370::kInputCount,
-                  TClassChildScrollBox_2EFD370::kOutputCount, 0,
-                  TClassChildScrollBox_2EFD370::factory(&m_host))
+    : m_container(portCountsOf<ArchivePorts>(), TClassChildScrollBox_2EFD370::factory(&m_host))
 {
     m_host.resize(300, 300);
     m_container.createChild();
@@ -27,7 +26,7 @@ BenchPanel::~BenchPanel()
 
 void BenchPanel::add(const std::string &equality)
 {
-    m_container.input(0)(TData(equality));
+    m_container.input(ArchivePorts::add)(TData(equality));
 }
 
 void BenchPanel::settle()
@@ -38,13 +37,13 @@ void BenchPanel::settle()
 int BenchPanel::size() const
 {
     const auto *panel = static_cast<const TClassChildScrollBox_2EFD370 *>(m_container.child());
-    return panel->list().model().rowCount();
+    return panel->list().entries().rowCount();
 }
 
 bool BenchPanel::isSorted() const
 {
     const auto *panel = static_cast<const TClassChildScrollBox_2EFD370 *>(m_container.child());
-    const ArchiveModel &model = panel->list().model();
+    const ArchiveModel &model = panel->list().entries();
     for (int row = 1; row < model.rowCount(); ++row) {
         if (model.collator().compare(model.text(row - 1), model.text(row)) > 0)
             return false;

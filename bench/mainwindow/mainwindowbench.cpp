@@ -2,8 +2,9 @@
 // platform: a key press until the expression line holds the new text, and one whole evaluation
 // (Enter until the result is in the line and the equality in the archive).
 
-#include "archive/archivelistbox.h"
+#include "archive/archiveports.h"
 #include "archive/tclasschildscrollbox_2efd370.h"
+#include "archive/thiarchivelistbox.h"
 #include "elements/core/eventgate.h"
 #include "elements/core/startuplist.h"
 #include "elements/core/thimultielement.h"
@@ -33,7 +34,7 @@ struct RunningCalculator
         graph = std::make_unique<TClassMainForm_3237170>();
         velmo::EventGate::open();
         velmo::StartupList::run();
-        graph->keypad.front()->setFocus();
+        graph->controls.keypad.front().button.setFocus();
         QApplication::processEvents();
     }
     ~RunningCalculator()
@@ -56,7 +57,7 @@ struct RunningCalculator
 void keyPressToLine(benchmark::State &state)
 {
     RunningCalculator calculator;
-    velmo::THIEdit &line = *calculator.graph->expressionLine;
+    velmo::THIEdit &line = *calculator.graph->controls.expressionLine;
     // One iteration types a digit and takes it back, so the line keeps its length.
     for (auto _ : state) {
         calculator.press(Qt::Key_7, QStringLiteral("7"));
@@ -71,21 +72,21 @@ void keyPressToLine(benchmark::State &state)
 void wholeEvaluation(benchmark::State &state)
 {
     RunningCalculator calculator;
-    velmo::THIEdit &line = *calculator.graph->expressionLine;
-    auto *panel =
-        static_cast<velmo::TClassChildScrollBox_2EFD370 *>(calculator.graph->archive->child());
+    velmo::THIEdit &line = *calculator.graph->controls.expressionLine;
+    auto *panel = static_cast<velmo::TClassChildScrollBox_2EFD370 *>(
+        calculator.graph->containers.archive->child());
     int archived = 0;
     for (auto _ : state) {
         state.PauseTiming();
         line.writeText(velmo::TData(std::string("12.5*(3+4)-sqrt(16)/2")));
         if (++archived == 1000) {
-            calculator.graph->archive->input(1)();
+            calculator.graph->containers.archive->input(ArchivePorts::clear)();
             archived = 0;
         }
         state.ResumeTiming();
         calculator.press(Qt::Key_Return, QStringLiteral("\r"));
     }
-    if (line.text() != QStringLiteral("85.5") || panel->list().model().rowCount() == 0)
+    if (line.text() != QStringLiteral("85.5") || panel->list().entries().rowCount() == 0)
         state.SkipWithError("the evaluation should show 85.5 and archive the equality");
     state.SetLabel("Enter until the result and the equality are shown");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "elements/core/containerports.h"
 #include "elements/core/datapoint.h"
 #include "elements/core/inputpoint.h"
 #include "elements/core/outputpoint.h"
@@ -7,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace velmo {
 
@@ -29,6 +31,11 @@ public:
     /// A container with the given numbers of points, building its child with `makeChild`.
     THIMultiElement(int inputCount, int outputCount, int dataCount, ChildFactory makeChild,
                     ChildLife life = ChildLife::Persistent);
+    /// A container with the points of a port list (see `portCountsOf`).
+    THIMultiElement(PortCounts ports, ChildFactory makeChild,
+                    ChildLife life = ChildLife::Persistent)
+        : THIMultiElement(ports.inputs, ports.outputs, ports.data, std::move(makeChild), life)
+    { }
     ~THIMultiElement();
     THIMultiElement(const THIMultiElement &) = delete;
     THIMultiElement &operator=(const THIMultiElement &) = delete;

@@ -37,19 +37,19 @@ void THIEdit::focusInEvent(QFocusEvent *event)
     QLineEdit::focusInEvent(event);
     // A popup menu takes the keyboard only while it runs; the box keeps the focus meanwhile.
     if (event->reason() != Qt::PopupFocusReason)
-        onFocusGained.fire(TData());
+        focusGained.fire(TData());
 }
 
 void THIEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
     if (event->reason() != Qt::PopupFocusReason)
-        onFocusLost.fire(TData());
+        focusLost.fire(TData());
 }
 
 void THIEdit::raiseChange()
 {
-    onChange.fire(TData(text().toStdString()));
+    changed.fire(TData(text().toStdString()));
 }
 
 } // namespace velmo

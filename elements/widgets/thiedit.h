@@ -8,7 +8,7 @@
 
 namespace velmo {
 
-/// Single-line edit box. Every change of its text after creation raises `onChange` with the whole
+/// Single-line edit box. Every change of its text after creation raises `changed` with the whole
 /// new text, whether typed, pasted or written.
 class THIEdit : public QLineEdit
 {
@@ -20,15 +20,15 @@ public:
             const QString &hint = QString());
 
     /// Replaces the whole text with `value`'s text form and puts the caret back at the index where
-    /// it was (or at the end, if the new text is shorter). Always raises `onChange`.
+    /// it was (or at the end, if the new text is shorter). Always raises `changed`.
     void writeText(const TData &value);
 
     /// The text changed; carries the whole new text.
-    OutputPoint onChange;
+    OutputPoint changed;
     /// The box received the keyboard focus.
-    OutputPoint onFocusGained;
+    OutputPoint focusGained;
     /// The box lost the keyboard focus.
-    OutputPoint onFocusLost;
+    OutputPoint focusLost;
     /// `writeText` as an operation.
     InputPoint write {[this](const TData &value) {
         writeText(value);

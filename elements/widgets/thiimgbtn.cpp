@@ -16,7 +16,7 @@ THIImgBtn::THIImgBtn(QWidget *parent, const QRect &geometry, const QPixmap &norm
     setGeometry(geometry);
     setFocusPolicy(Qt::StrongFocus);
     ToolTipController::attach(this, hint);
-    connect(this, &QAbstractButton::clicked, this, [this] { onClick.fire(TData()); });
+    connect(this, &QAbstractButton::clicked, this, [this] { clicked.fire(TData()); });
 }
 
 void THIImgBtn::paintEvent(QPaintEvent *)

@@ -23,7 +23,7 @@ public:
     bool showsHoverPicture() const { return m_pointerOver && !isDown(); }
 
     /// Raised on a click, with no value.
-    OutputPoint onClick;
+    OutputPoint clicked;
     /// Brings the button in front of its siblings (of two buttons on one place, the front one is
     /// seen and clicked).
     InputPoint bringToFront {[this](const TData &) {

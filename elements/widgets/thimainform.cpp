@@ -207,7 +207,7 @@ void THIMainForm::registerStart()
 
 void THIMainForm::start()
 {
-    onCreate.fire(TData());
+    created.fire(TData());
     if (!isDialog())
         show();
 }
@@ -235,7 +235,7 @@ void THIMainForm::keyDown(const TData &key)
 {
     if (m_keysToOwner && m_owner)
         m_owner->keyDown(key);
-    onKeyDown.fire(key);
+    keyPressed.fire(key);
 }
 
 void THIMainForm::hideDialog()

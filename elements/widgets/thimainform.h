@@ -16,7 +16,7 @@ namespace velmo {
 /// A window form. Made without an owner it is the main window: frameless, of a fixed size, shaped
 /// and painted by its background picture. Made with an owner form it is a dialog window: a
 /// separate window with a caption bar that a close request only hides. Either kind is centred on
-/// the screen when made and registers a start action; every key-down inside it reaches `onKeyDown`
+/// the screen when made and registers a start action; every key-down inside it reaches `keyPressed`
 /// before the control with the focus handles it.
 class THIMainForm : public QWidget
 {
@@ -30,10 +30,10 @@ public:
     };
 
     /// The main window with `caption` (shown on the taskbar, not drawn) and client `size`. Its
-    /// start action raises `onCreate`, then shows it.
+    /// start action raises `created`, then shows it.
     THIMainForm(const QString &caption, QSize size);
     /// A dialog window owned by `owner`, of `outerSize` with its frame. Its start action raises
-    /// `onCreate` and leaves it hidden.
+    /// `created` and leaves it hidden.
     THIMainForm(THIMainForm &owner, const QString &caption, QSize outerSize,
                 DialogFrame frame = DialogFrame::Dialog);
     ~THIMainForm() override;
@@ -57,9 +57,9 @@ public:
     void openDialog(const TData &value);
 
     /// Raised by the start action.
-    OutputPoint onCreate;
+    OutputPoint created;
     /// A key was pressed in the window; carries the virtual-key code (modifiers chained).
-    OutputPoint onKeyDown;
+    OutputPoint keyPressed;
     /// `openDialog` as an operation.
     InputPoint open {[this](const TData &value) {
         openDialog(value);

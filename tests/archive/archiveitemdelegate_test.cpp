@@ -1,7 +1,7 @@
 #include "tests/archive/archivepanelharness.h"
 
 #include "archive/archivelistview.h"
-#include "tests/archive/colourchecks.h"
+#include "tests/support/colourchecks.h"
 
 #include <QApplication>
 #include <QFontMetrics>

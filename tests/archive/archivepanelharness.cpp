@@ -1,8 +1,9 @@
 #include "tests/archive/archivepanelharness.h"
 
-#include "archive/archivelistbox.h"
 #include "archive/archivelistview.h"
+#include "archive/archiveports.h"
 #include "archive/tclasschildscrollbox_2efd370.h"
+#include "archive/thiarchivelistbox.h"
 #include "elements/core/link.h"
 
 #include <QTest>
@@ -12,26 +13,24 @@
 namespace velmo {
 
 ArchivePanelHarness::ArchivePanelHarness()
-    : m_container(TClassChildScrollBox_2EFD370::kInputCount,
-                  TClassChildScrollBox_2EFD370::kOutputCount, 0,
-                  TClassChildScrollBox_2EFD370::factory(&m_host))
+    : m_container(portCountsOf<ArchivePorts>(), TClassChildScrollBox_2EFD370::factory(&m_host))
 {
     m_host.resize(300, 300);
     m_container.createChild();
-    link(m_container.output(0), left.input);
-    link(m_container.output(1), right.input);
+    link(m_container.output(ArchivePorts::leftSide), left.input);
+    link(m_container.output(ArchivePorts::rightSide), right.input);
     m_host.show();
     static_cast<void>(QTest::qWaitForWindowExposed(&m_host));
 }
 
 void ArchivePanelHarness::add(const std::string &equality)
 {
-    m_container.input(0)(TData(equality));
+    m_container.input(ArchivePorts::add)(TData(equality));
 }
 
 void ArchivePanelHarness::clear()
 {
-    m_container.input(1)(TData());
+    m_container.input(ArchivePorts::clear)(TData());
 }
 
 void ArchivePanelHarness::clickRow(int row)

@@ -18,7 +18,7 @@ protected:
     // The line shows 1 and the archive holds the one equality 2=2=1.
     void archiveAComparison()
     {
-        graph().expressionLine->setText(QStringLiteral("2=2"));
+        graph().controls.expressionLine->setText(QStringLiteral("2=2"));
         click(keypad::kEquals);
         ASSERT_EQ(archive(), std::vector<std::string> {"2=2=1"});
     }
@@ -55,7 +55,7 @@ TEST_F(ArchiveWiringTest, InsertingAPartReplacesTheWholeLine)
         selectArchiveRow(0);
         chooseInArchive(0, row.caption);
         EXPECT_EQ(line(), row.line);
-        EXPECT_EQ(graph().lineCopy->stored().toText(), row.line);
+        EXPECT_EQ(graph().line.copy->stored().toText(), row.line);
     }
     EXPECT_TRUE(m_clipboard.history().empty());
 }
@@ -74,11 +74,11 @@ TEST_F(ArchiveWiringTest, CaretStaysWithinAShorterInsertedPart)
 {
     archiveAComparison();
     click({keypad::kSeven, keypad::kSeven, keypad::kSeven, keypad::kSeven});
-    graph().expressionLine->setCursorPosition(4);
+    graph().controls.expressionLine->setCursorPosition(4);
     selectArchiveRow(0);
     chooseInArchive(0, kInsertLeft);
     EXPECT_EQ(line(), "2");
-    EXPECT_EQ(graph().expressionLine->cursorPosition(), 1);
+    EXPECT_EQ(graph().controls.expressionLine->cursorPosition(), 1);
 }
 
 TEST_F(ArchiveWiringTest, CopyActionsReachTheClipboardAndLeaveTheLine)

@@ -16,7 +16,10 @@ class EvaluationTest : public RunningGraphFixture
 {
 protected:
     // What the user would paste into the line.
-    void putInLine(const char *text) { graph().expressionLine->setText(QString::fromUtf8(text)); }
+    void putInLine(const char *text)
+    {
+        graph().controls.expressionLine->setText(QString::fromUtf8(text));
+    }
 };
 
 TEST_F(EvaluationTest, UntouchedLineEvaluatesItsStartExpression)

@@ -13,7 +13,7 @@ TEST_F(ExpressionLineTest, ButtonsBuildTheExpression)
 {
     click({keypad::kOne, keypad::kPlus, keypad::kTwo});
     EXPECT_EQ(line(), "1+2");
-    EXPECT_EQ(graph().lineCopy->stored().toText(), "1+2");
+    EXPECT_EQ(graph().line.copy->stored().toText(), "1+2");
 }
 
 TEST_F(ExpressionLineTest, EachButtonAppendsItsPiece)
@@ -40,21 +40,21 @@ TEST_F(ExpressionLineTest, EachButtonAppendsItsPiece)
 TEST_F(ExpressionLineTest, AppendingAddsAtTheEndAndLeavesTheCaretWhereItWas)
 {
     click({keypad::kOne, keypad::kTwo, keypad::kThree});
-    graph().expressionLine->setCursorPosition(1);
+    graph().controls.expressionLine->setCursorPosition(1);
     click(keypad::kFour);
     EXPECT_EQ(line(), "1234");
-    EXPECT_EQ(graph().expressionLine->cursorPosition(), 1);
+    EXPECT_EQ(graph().controls.expressionLine->cursorPosition(), 1);
 }
 
 TEST_F(ExpressionLineTest, TypingIntoTheFocusedLineIsTheLinesOwnEditing)
 {
     click({keypad::kOne, keypad::kTwo});
     focusLine();
-    graph().expressionLine->setCursorPosition(1);
+    graph().controls.expressionLine->setCursorPosition(1);
     type(Qt::Key_5);
     type(Qt::Key_M);
     EXPECT_EQ(line(), "15m2") << "typed at the caret, nothing appended";
-    EXPECT_EQ(graph().lineCopy->stored().toText(), "15m2");
+    EXPECT_EQ(graph().line.copy->stored().toText(), "15m2");
     EXPECT_EQ(focusFlag(), TData(1));
 }
 
@@ -77,10 +77,10 @@ TEST_F(ExpressionLineTest, RemovalKeysActOnTheEndOnlyWhileTheLineHasNoFocus)
         SCOPED_TRACE(row.key);
         click({keypad::kClear, keypad::kOne, keypad::kTwo, keypad::kThree});
         focusLineOrButton(row.lineFocused);
-        graph().expressionLine->setCursorPosition(1);
+        graph().controls.expressionLine->setCursorPosition(1);
         type(row.code);
         EXPECT_EQ(line(), row.expected);
-        EXPECT_EQ(graph().lineCopy->stored().toText(), row.expected);
+        EXPECT_EQ(graph().line.copy->stored().toText(), row.expected);
     }
 }
 
@@ -99,7 +99,7 @@ TEST_F(ExpressionLineTest, RemovingFromAnEmptyLineRaisesNoChange)
     type(Qt::Key_Backspace);
     type(Qt::Key_Delete);
     EXPECT_EQ(line(), "");
-    EXPECT_TRUE(graph().lineCopy->stored().isEmpty()) << "the line has never changed";
+    EXPECT_TRUE(graph().line.copy->stored().isEmpty()) << "the line has never changed";
     // The evaluator was not given the empty text either: it still holds its start expression.
     click(keypad::kEquals);
     EXPECT_TRUE(m_boxes.shown().empty());
@@ -109,10 +109,10 @@ TEST_F(ExpressionLineTest, RemovingFromAnEmptyLineRaisesNoChange)
 TEST_F(ExpressionLineTest, ClearButtonEmptiesTheLine)
 {
     click({keypad::kOne, keypad::kPlus, keypad::kTwo});
-    graph().expressionLine->setCursorPosition(2);
+    graph().controls.expressionLine->setCursorPosition(2);
     click(keypad::kClear);
     EXPECT_EQ(line(), "");
-    EXPECT_EQ(graph().lineCopy->stored(), TData(""));
+    EXPECT_EQ(graph().line.copy->stored(), TData(""));
     click(keypad::kSeven);
     EXPECT_EQ(line(), "7");
 }

@@ -28,10 +28,10 @@ TEST_F(FrameTest, TooltipsExistExactlyForControlsWithAHint)
     };
     TClassMainForm_3237170 &g = graph();
     std::vector<Row> rows = {
-        {"minimize", g.minimizeButton, "Свернуть"},
-        {"float on", g.floatOnButton, "Включить режим \"поплавок\""},
-        {"float off", g.floatOffButton, "Выключить режим \"поплавок\""},
-        {"close", g.closeButton, "Закрыть"},
+        {"minimize", g.controls.minimizeButton, "Свернуть"},
+        {"float on", g.controls.floatOnButton, "Включить режим \"поплавок\""},
+        {"float off", g.controls.floatOffButton, "Выключить режим \"поплавок\""},
+        {"close", g.controls.closeButton, "Закрыть"},
         {"about strip", buttonAt(keypad::kAboutStrip), nullptr},
         {"menu strip", buttonAt(keypad::kMenuStrip), nullptr},
         {"=", buttonAt(keypad::kEquals), "найти результат(Enter)"},
@@ -65,22 +65,22 @@ TEST_F(FrameTest, TitleButtonsSitAlongTheTopEdge)
         QRect geometry;
     };
     const Row rows[] = {
-        {"minimize", graph().minimizeButton, {210, 4, 28, 26}},
-        {"float on", graph().floatOnButton, {238, 4, 24, 26}},
-        {"float off", graph().floatOffButton, {238, 4, 24, 26}},
-        {"close", graph().closeButton, {262, 4, 32, 26}},
+        {"minimize", graph().controls.minimizeButton, {210, 4, 28, 26}},
+        {"float on", graph().controls.floatOnButton, {238, 4, 24, 26}},
+        {"float off", graph().controls.floatOffButton, {238, 4, 24, 26}},
+        {"close", graph().controls.closeButton, {262, 4, 32, 26}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.control);
         EXPECT_EQ(row.widget->geometry(), row.geometry);
     }
     // Float mode starts off, so the button that switches it on is the one the user meets.
-    EXPECT_EQ(graph().form.childAt(250, 17), graph().floatOnButton);
+    EXPECT_EQ(graph().form.childAt(250, 17), graph().controls.floatOnButton);
 }
 
 TEST_F(FrameTest, MinimizeButtonMinimizesTheWindow)
 {
-    QTest::mouseClick(graph().minimizeButton, Qt::LeftButton);
+    QTest::mouseClick(graph().controls.minimizeButton, Qt::LeftButton);
     EXPECT_TRUE(graph().form.isMinimized());
 }
 
@@ -158,13 +158,13 @@ using ClosingTest = RunningGraphFixture;
 TEST_F(ClosingTest, CloseButtonClosesTheWindowAndTheGate)
 {
     click(keypad::kOne);
-    QTest::mouseClick(graph().closeButton, Qt::LeftButton);
+    QTest::mouseClick(graph().controls.closeButton, Qt::LeftButton);
 
     EXPECT_FALSE(EventGate::isOpen());
     EXPECT_FALSE(graph().form.isVisible());
     // Nothing reacts any more: neither a click nor a key nor an evaluation request.
     buttonAt(keypad::kTwo)->click();
-    graph().form.onKeyDown.fire(TData(55));
+    graph().form.keyPressed.fire(TData(55));
     buttonAt(keypad::kEquals)->click();
     EXPECT_EQ(line(), "1");
     EXPECT_TRUE(archive().empty());
@@ -188,8 +188,8 @@ TEST_F(ClosingTest, GraphIsFreedInReverseOrderOfCreation)
     watch(&graph().form, "main window");
     watch(buttonAt(keypad::kOne), "first keypad button");
     watch(buttonAt(keypad::kPoint), "last keypad button");
-    watch(graph().closeButton, "close button");
-    watch(graph().expressionLine, "expression line");
+    watch(graph().controls.closeButton, "close button");
+    watch(graph().controls.expressionLine, "expression line");
     watch(&archiveView(), "archive list");
     shutDown();
 

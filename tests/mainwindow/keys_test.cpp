@@ -56,7 +56,7 @@ TEST_F(KeysTest, KeysAppendWhileAButtonHasTheFocus)
 TEST_F(KeysTest, KeysAppendAfterTheTextWhateverTheCaret)
 {
     click({keypad::kOne, keypad::kTwo});
-    graph().expressionLine->setCursorPosition(0);
+    graph().controls.expressionLine->setCursorPosition(0);
     type(Qt::Key_7);
     EXPECT_EQ(line(), "127");
 }

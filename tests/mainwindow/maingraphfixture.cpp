@@ -1,8 +1,9 @@
 #include "tests/mainwindow/maingraphfixture.h"
 
-#include "archive/archivelistbox.h"
 #include "archive/archivelistview.h"
+#include "archive/archiveports.h"
 #include "archive/tclasschildscrollbox_2efd370.h"
+#include "archive/thiarchivelistbox.h"
 #include "elements/core/eventgate.h"
 #include "elements/core/namedvalues.h"
 #include "elements/core/startuplist.h"
@@ -81,8 +82,8 @@ void MainGraphFixture::type(int key, Qt::KeyboardModifiers modifiers)
 
 void MainGraphFixture::focusLine()
 {
-    m_graph->expressionLine->setFocus();
-    EXPECT_TRUE(m_graph->expressionLine->hasFocus());
+    m_graph->controls.expressionLine->setFocus();
+    EXPECT_TRUE(m_graph->controls.expressionLine->hasFocus());
 }
 
 void MainGraphFixture::focusButton()
@@ -94,14 +95,16 @@ void MainGraphFixture::focusButton()
 
 std::string MainGraphFixture::line() const
 {
-    return m_graph->expressionLine->text().toStdString();
+    return m_graph->controls.expressionLine->text().toStdString();
 }
 
 std::vector<std::string> MainGraphFixture::archive() const
 {
     std::vector<std::string> entries;
     const ArchiveModel &model =
-        static_cast<TClassChildScrollBox_2EFD370 *>(m_graph->archive->child())->list().model();
+        static_cast<TClassChildScrollBox_2EFD370 *>(m_graph->containers.archive->child())
+            ->list()
+            .entries();
     for (int row = 0; row < model.rowCount(); ++row)
         entries.push_back(model.text(row).toStdString());
     return entries;
@@ -109,13 +112,13 @@ std::vector<std::string> MainGraphFixture::archive() const
 
 ArchiveListView &MainGraphFixture::archiveView() const
 {
-    auto *panel = static_cast<TClassChildScrollBox_2EFD370 *>(m_graph->archive->child());
+    auto *panel = static_cast<TClassChildScrollBox_2EFD370 *>(m_graph->containers.archive->child());
     return *panel->list().view();
 }
 
 void MainGraphFixture::clearArchive()
 {
-    m_graph->archive->input(1)(TData());
+    m_graph->containers.archive->input(ArchivePorts::clear)(TData());
 }
 
 void MainGraphFixture::selectArchiveRow(int row)

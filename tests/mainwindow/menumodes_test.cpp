@@ -40,7 +40,7 @@ protected:
     {
         return qobject_cast<THIImgBtn *>(graph().form.childAt(kFloatButtonCentre));
     }
-    bool floatModeShown() { return frontFloatButton() == graph().floatOffButton; }
+    bool floatModeShown() { return frontFloatButton() == graph().controls.floatOffButton; }
     bool staysOnTop() { return graph().form.windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
     int height() { return graph().form.height(); }
 

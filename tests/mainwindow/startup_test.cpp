@@ -60,7 +60,7 @@ TEST_F(StartupTest, NothingTravelsWhileTheGraphIsBuilt)
 {
     build();
     EXPECT_FALSE(EventGate::isOpen());
-    EXPECT_TRUE(graph().lineCopy->stored().isEmpty());
+    EXPECT_TRUE(graph().line.copy->stored().isEmpty());
     EXPECT_TRUE(focusFlag().isEmpty()) << "the focus flag is written only by the creation event";
     EXPECT_FALSE(graph().form.isVisible());
     EXPECT_GT(StartupList::size(), 0);

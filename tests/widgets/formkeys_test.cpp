@@ -22,7 +22,7 @@ class FormKeysTest : public FormFixture
 protected:
     FormKeysTest()
     {
-        link(m_main.onKeyDown, m_keys.input);
+        link(m_main.keyPressed, m_keys.input);
         StartupList::run();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&m_main));
     }
@@ -119,7 +119,7 @@ TEST_F(FormKeysTest, DialogHandsKeysToTheMainWindowFirstOnlyWhenAskedTo)
         THIEdit field(&dialog, QRect(10, 10, 100, 20));
         std::vector<std::string> order;
         Recorder dialogKeys([&](const TData &) { order.push_back("dialog"); });
-        link(dialog.onKeyDown, dialogKeys.input);
+        link(dialog.keyPressed, dialogKeys.input);
         const size_t mainKeysBefore = m_keys.received().size();
 
         dialog.open(TData());
@@ -141,7 +141,7 @@ TEST_F(FormKeysTest, MainWindowHearsADialogsKeyBeforeTheDialog)
     Recorder dialogKeys([&](const TData &) {
         order.push_back(m_keys.received().empty() ? "dialog before main" : "dialog after main");
     });
-    link(dialog.onKeyDown, dialogKeys.input);
+    link(dialog.keyPressed, dialogKeys.input);
     dialog.open(TData());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     type(dialog, Qt::Key_8);

@@ -18,7 +18,7 @@ namespace {
 class THIEditTest : public testing::Test
 {
 protected:
-    THIEditTest() { link(m_line.onChange, m_changes.input); }
+    THIEditTest() { link(m_line.changed, m_changes.input); }
 
     QWidget m_form;
     THIEdit m_line {&m_form, QRect(10, 135, 278, 20)};
@@ -32,7 +32,7 @@ TEST(THIEditCreationTest, InitialTextRaisesNoChange)
     QWidget form;
     THIEdit field(&form, QRect(0, 0, 100, 20), QStringLiteral("10"));
     Recorder changes;
-    link(field.onChange, changes.input);
+    link(field.changed, changes.input);
     QCoreApplication::processEvents();
     EXPECT_TRUE(changes.received().empty());
     EXPECT_EQ(field.textValue.answer(), TData("10"));
@@ -97,8 +97,8 @@ TEST_F(THIEditTest, FocusGainedAndLost)
     std::vector<std::string> events;
     Recorder gained([&](const TData &) { events.push_back("gained"); });
     Recorder lost([&](const TData &) { events.push_back("lost"); });
-    link(m_line.onFocusGained, gained.input);
-    link(m_line.onFocusLost, lost.input);
+    link(m_line.focusGained, gained.input);
+    link(m_line.focusLost, lost.input);
     m_form.show();
     m_form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m_form));

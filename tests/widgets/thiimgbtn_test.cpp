@@ -92,7 +92,7 @@ TEST_F(THIImgBtnTest, PictureIsDrawnUnscaledAtTheTopLeft)
 TEST_F(THIImgBtnTest, ClickRaisesOneEmptyEvent)
 {
     Recorder clicks;
-    link(m_button.onClick, clicks.input);
+    link(m_button.clicked, clicks.input);
     QTest::mouseClick(&m_button, Qt::LeftButton);
     ASSERT_EQ(clicks.received().size(), 1u);
     EXPECT_TRUE(clicks.received().front().isEmpty());

@@ -59,7 +59,7 @@ TEST_F(THIMainFormTest, StartActionRaisesCreationThenShows)
     THIMainForm form(kCaption, QSize(300, 300));
     std::vector<bool> visibleAtCreation;
     Recorder created([&](const TData &) { visibleAtCreation.push_back(form.isVisible()); });
-    link(form.onCreate, created.input);
+    link(form.created, created.input);
     ASSERT_EQ(StartupList::size(), 1);
     StartupList::run();
     EXPECT_EQ(visibleAtCreation, std::vector<bool> {false});
@@ -215,7 +215,7 @@ TEST_F(DialogTest, StartActionRaisesCreationAndLeavesItHidden)
 {
     THIMainForm late(m_main, QStringLiteral("корень"), QSize(185, 123));
     Recorder created;
-    link(late.onCreate, created.input);
+    link(late.created, created.input);
     StartupList::run();
     EXPECT_EQ(created.received().size(), 1u);
     EXPECT_FALSE(late.isVisible());

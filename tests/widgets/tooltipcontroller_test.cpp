@@ -108,7 +108,7 @@ TEST_F(ToolTipTest, LeavingBeforeTheDelayCancelsIt)
 TEST_F(ToolTipTest, PressHidesTheTipAndStillReachesTheControl)
 {
     Recorder clicks;
-    link(m_button.onClick, clicks.input);
+    link(m_button.clicked, clicks.input);
     showTip();
     QTest::mouseClick(&m_button, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(m_tip->isShowing());

@@ -1,69 +1,79 @@
 #include "tools/artgen/dialoglayout.h"
 
+#include "resources/dialoglayout.h"
+#include "resources/skinlayoutqt.h"
 #include "tools/artgen/dialogbackgrounds.h"
 #include "tools/artgen/dialogbuttons.h"
 
+#include <utility>
+
 namespace artgen {
+
+namespace {
+
+namespace layout = velmo::layout;
+
+QRect rect(const layout::Rect &place)
+{
+    return layout::toQRect(place);
+}
+
+DialogButton button(const layout::Button &button, ButtonLook look, const char *label)
+{
+    return {button.picture, layout::toQRect(button.place), look, label};
+}
+
+DialogLayout dialog(const char *name, const layout::DialogFrame &frame, std::vector<QRect> fields,
+                    std::vector<DialogButton> buttons, BackgroundPainter paint)
+{
+    return {name,
+            frame.background,
+            layout::toQSize(frame.picture),
+            layout::toQSize(frame.outer),
+            std::move(fields),
+            std::move(buttons),
+            paint};
+}
+
+} // namespace
 
 const std::vector<DialogLayout> &dialogLayouts()
 {
     // Fields and buttons in the dialogs' creation order.
+    namespace power = layout::powerdialog;
+    namespace root = layout::rootdialog;
+    namespace extra = layout::extrafunctionsdialog;
+    namespace bits = layout::bitoperationsdialog;
+    namespace conversion = layout::baseconversiondialog;
+    namespace about = layout::aboutdialog;
+    namespace legend = layout::legenddialog;
     static const std::vector<DialogLayout> layouts = {
-        {.name = "power",
-         .background = 3,
-         .picture = {200, 150},
-         .outer = {199, 169},
-         .fields = {{5, 31, 185, 20}, {5, 75, 185, 20}},
-         .buttons = {{4, {5, 105, 80, 25}, ButtonLook::Green, "OK"},
-                     {6, {110, 105, 80, 25}, ButtonLook::Green, "Отмена"}},
-         .paint = paintPowerBackground},
-        {.name = "root",
-         .background = 8,
-         .picture = {182, 111},
-         .outer = {185, 123},
-         .fields = {{10, 35, 160, 20}},
-         .buttons = {{9, {10, 60, 70, 25}, ButtonLook::Blue, "OK"},
-                     {11, {100, 60, 70, 25}, ButtonLook::Blue, "Отмена"}},
-         .paint = paintRootBackground},
-        {.name = "extra",
-         .background = 13,
-         .picture = {200, 125},
-         .outer = {203, 155},
-         .fields = {{5, 60, 185, 20}, {5, 8, 185, 21}},
-         .buttons = {{14, {5, 90, 80, 25}, ButtonLook::Blue, "OK"},
-                     {16, {110, 90, 80, 25}, ButtonLook::Blue, "Отмена"}},
-         .paint = paintExtraBackground},
-        {.name = "bitops",
-         .background = 84,
-         .picture = {200, 106},
-         .outer = {201, 110},
-         .fields = {{5, 8, 185, 21}},
-         .buttons = {{85, {5, 45, 80, 25}, ButtonLook::Blue, "OK"},
-                     {87, {110, 45, 80, 25}, ButtonLook::Blue, "Отмена"}},
-         .paint = paintBitOperationsBackground},
-        {.name = "conversion",
-         .background = 91,
-         .picture = {320, 130},
-         .outer = {324, 160},
-         .fields = {{90, 62, 195, 20}, {90, 105, 223, 20}, {90, 24, 195, 20}, {5, 24, 55, 20}},
-         .buttons = {{92, {5, 105, 55, 20}, ButtonLook::Convert, ""},
-                     {94, {284, 25, 30, 19}, ButtonLook::System, ""},
-                     {96, {284, 63, 30, 19}, ButtonLook::System, ""}},
-         .paint = paintConversionBackground},
-        {.name = "about",
-         .background = 18,
-         .picture = {300, 300},
-         .outer = {306, 286},
-         .fields = {},
-         .buttons = {{19, {5, 201, 120, 35}, ButtonLook::Orange, "Наш сайт"}},
-         .paint = paintAboutBackground},
-        {.name = "legend",
-         .background = 21,
-         .picture = {300, 150},
-         .outer = {300, 150},
-         .fields = {{5, 10, 285, 100}},
-         .buttons = {},
-         .paint = paintLegendBackground},
+        dialog("power", power::kFrame, {rect(power::kBaseField), rect(power::kExponentField)},
+               {button(power::kOk, ButtonLook::Green, "OK"),
+                button(power::kCancel, ButtonLook::Green, "Отмена")},
+               paintPowerBackground),
+        dialog("root", root::kFrame, {rect(root::kOperandField)},
+               {button(root::kOk, ButtonLook::Blue, "OK"),
+                button(root::kCancel, ButtonLook::Blue, "Отмена")},
+               paintRootBackground),
+        dialog("extra", extra::kFrame, {rect(extra::kArgumentField), rect(extra::kFunctionBox)},
+               {button(extra::kOk, ButtonLook::Blue, "OK"),
+                button(extra::kCancel, ButtonLook::Blue, "Отмена")},
+               paintExtraBackground),
+        dialog("bitops", bits::kFrame, {rect(bits::kOperationBox)},
+               {button(bits::kOk, ButtonLook::Blue, "OK"),
+                button(bits::kCancel, ButtonLook::Blue, "Отмена")},
+               paintBitOperationsBackground),
+        dialog("conversion", conversion::kFrame,
+               {rect(conversion::kTargetField), rect(conversion::kResultField),
+                rect(conversion::kSourceField), rect(conversion::kNumberField)},
+               {button(conversion::kConvert, ButtonLook::Convert, ""),
+                button(conversion::kSourceSystems, ButtonLook::System, ""),
+                button(conversion::kTargetSystems, ButtonLook::System, "")},
+               paintConversionBackground),
+        dialog("about", about::kFrame, {},
+               {button(about::kWebPage, ButtonLook::Orange, "Наш сайт")}, paintAboutBackground),
+        dialog("legend", legend::kFrame, {rect(legend::kLegendList)}, {}, paintLegendBackground),
     };
     return layouts;
 }

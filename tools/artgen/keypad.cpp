@@ -1,5 +1,6 @@
 #include "tools/artgen/keypad.h"
 
+#include "resources/skinlayoutqt.h"
 #include "tools/artgen/fonts.h"
 #include "tools/artgen/glyphs.h"
 #include "tools/artgen/skin.h"
@@ -10,6 +11,8 @@
 namespace artgen {
 
 namespace {
+
+namespace layout = velmo::layout;
 
 enum class Family {
     Digit,    ///< the digits: steel blue
@@ -29,8 +32,7 @@ enum class Glyph {
 
 struct Key
 {
-    int normal; ///< BITMAPn of the normal picture; the hover picture is n + 1
-    QRect rect; ///< position in the main window
+    velmo::layout::Button button; ///< where it sits and its pictures
     Family family;
     Glyph glyph;
     const char *text; ///< the label of a text glyph, UTF-8
@@ -39,33 +41,33 @@ struct Key
 
 // One row per key, in the order of the keypad's creation.
 const Key kKeys[] = {
-    {28, {10, 160, 30, 30}, Family::Digit, Glyph::Text, "1", 17},
-    {30, {45, 160, 30, 30}, Family::Digit, Glyph::Text, "2", 17},
-    {32, {80, 160, 30, 30}, Family::Digit, Glyph::Text, "3", 17},
-    {34, {10, 191, 30, 30}, Family::Digit, Glyph::Text, "4", 17},
-    {36, {45, 191, 30, 30}, Family::Digit, Glyph::Text, "5", 17},
-    {38, {80, 191, 30, 30}, Family::Digit, Glyph::Text, "6", 17},
-    {40, {10, 222, 30, 30}, Family::Digit, Glyph::Text, "7", 17},
-    {42, {45, 222, 30, 30}, Family::Digit, Glyph::Text, "8", 17},
-    {44, {80, 222, 30, 30}, Family::Digit, Glyph::Text, "9", 17},
-    {46, {10, 253, 30, 30}, Family::Digit, Glyph::Text, "0", 17},
-    {48, {113, 160, 30, 30}, Family::Operator, Glyph::Text, "+", 20},
-    {50, {113, 191, 30, 30}, Family::Operator, Glyph::Text, "\u2212", 20},
-    {52, {113, 222, 30, 30}, Family::Operator, Glyph::Text, "\u00F7", 20},
-    {54, {113, 253, 30, 30}, Family::Operator, Glyph::Text, "\u00D7", 20},
-    {56, {145, 160, 30, 30}, Family::Operator, Glyph::Text, "(", 17},
-    {58, {180, 160, 30, 30}, Family::Operator, Glyph::Text, ")", 17},
-    {60, {45, 253, 65, 30}, Family::Clear, Glyph::Text, "сброс", 13},
-    {62, {145, 191, 65, 30}, Family::Function, Glyph::Power, "", 0},
-    {64, {145, 222, 65, 30}, Family::Function, Glyph::Root, "", 0},
-    {66, {145, 253, 100, 30}, Family::Function, Glyph::Text, "доп. функции", 11},
-    {68, {211, 160, 34, 30}, Family::Function, Glyph::Text, "?", 18},
-    {70, {211, 191, 34, 30}, Family::Clear, Glyph::Backspace, "", 0},
-    {72, {211, 222, 34, 30}, Family::Equals, Glyph::Text, "=", 21},
-    {78, {246, 160, 42, 30}, Family::Operator, Glyph::Text, "mod", 12},
-    {80, {246, 191, 42, 30}, Family::Operator, Glyph::Text, "div", 12},
-    {82, {246, 222, 42, 30}, Family::Function, Glyph::Text, "бит", 12},
-    {89, {246, 253, 42, 30}, Family::Operator, Glyph::Point, "", 0},
+    {layout::kKeyOne, Family::Digit, Glyph::Text, "1", 17},
+    {layout::kKeyTwo, Family::Digit, Glyph::Text, "2", 17},
+    {layout::kKeyThree, Family::Digit, Glyph::Text, "3", 17},
+    {layout::kKeyFour, Family::Digit, Glyph::Text, "4", 17},
+    {layout::kKeyFive, Family::Digit, Glyph::Text, "5", 17},
+    {layout::kKeySix, Family::Digit, Glyph::Text, "6", 17},
+    {layout::kKeySeven, Family::Digit, Glyph::Text, "7", 17},
+    {layout::kKeyEight, Family::Digit, Glyph::Text, "8", 17},
+    {layout::kKeyNine, Family::Digit, Glyph::Text, "9", 17},
+    {layout::kKeyZero, Family::Digit, Glyph::Text, "0", 17},
+    {layout::kKeyPlus, Family::Operator, Glyph::Text, "+", 20},
+    {layout::kKeyMinus, Family::Operator, Glyph::Text, "\u2212", 20},
+    {layout::kKeyDivide, Family::Operator, Glyph::Text, "\u00F7", 20},
+    {layout::kKeyMultiply, Family::Operator, Glyph::Text, "\u00D7", 20},
+    {layout::kKeyOpenBracket, Family::Operator, Glyph::Text, "(", 17},
+    {layout::kKeyCloseBracket, Family::Operator, Glyph::Text, ")", 17},
+    {layout::kKeyClear, Family::Clear, Glyph::Text, "сброс", 13},
+    {layout::kKeyPower, Family::Function, Glyph::Power, "", 0},
+    {layout::kKeyRoot, Family::Function, Glyph::Root, "", 0},
+    {layout::kKeyExtraFunctions, Family::Function, Glyph::Text, "доп. функции", 11},
+    {layout::kKeyLegend, Family::Function, Glyph::Text, "?", 18},
+    {layout::kKeyRemoveLast, Family::Clear, Glyph::Backspace, "", 0},
+    {layout::kKeyEquals, Family::Equals, Glyph::Text, "=", 21},
+    {layout::kKeyMod, Family::Operator, Glyph::Text, "mod", 12},
+    {layout::kKeyDiv, Family::Operator, Glyph::Text, "div", 12},
+    {layout::kKeyBitOperations, Family::Function, Glyph::Text, "бит", 12},
+    {layout::kKeyPoint, Family::Operator, Glyph::Point, "", 0},
 };
 
 // Every key leaves a 1-pixel margin of background, so keys that touch in the layout still
@@ -114,7 +116,7 @@ void paintGlyph(QPainter &painter, const QRectF &rect, const Key &key)
 
 QImage paintKey(const QImage &background, const Key &key, bool hover)
 {
-    QImage image = backdrop(background, key.rect);
+    QImage image = backdrop(background, layout::toQRect(key.button.place));
     QPainter painter(&image);
     prepare(painter);
     const QRectF face = QRectF(image.rect()).adjusted(kMargin, kMargin, -kMargin, -kMargin);
@@ -131,8 +133,8 @@ QImage paintKey(const QImage &background, const Key &key, bool hover)
 void paintKeypad(const QImage &background, PictureSet &pictures)
 {
     for (const Key &key : kKeys) {
-        pictures[key.normal] = paintKey(background, key, false);
-        pictures[key.normal + 1] = paintKey(background, key, true);
+        pictures[key.button.picture] = paintKey(background, key, false);
+        pictures[key.button.picture + 1] = paintKey(background, key, true);
     }
 }
 
@@ -140,7 +142,7 @@ std::vector<Placement> keypadPlacements()
 {
     std::vector<Placement> placements;
     for (const Key &key : kKeys)
-        placements.push_back({key.normal, key.rect});
+        placements.push_back({key.button.picture, layout::toQRect(key.button.place)});
     return placements;
 }
 

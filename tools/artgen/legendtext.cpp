@@ -1,6 +1,8 @@
 #include "tools/artgen/legendtext.h"
 
-#include "resources/windows1251.h"
+#include "evaluator/cp1251.h"
+
+#include <string>
 
 namespace artgen {
 
@@ -47,17 +49,15 @@ QStringList legendLines()
 
 QByteArray encodeLegend(const QStringList &lines)
 {
-    const QString text = lines.join(QStringLiteral("\r\n"));
-    QByteArray bytes;
-    bytes.reserve(text.size() + 1);
-    for (QChar character : text) {
-        const int byte = velmo::utf16ToWindows1251(character.unicode());
-        if (byte < 0)
-            return {};
-        bytes.append(char(byte));
-    }
-    bytes.append('\0');
-    return bytes;
+    const std::string bytes =
+        velmo::utf8ToWindows1251(lines.join(QStringLiteral("\r\n")).toStdString());
+    // The code page leaves 0x98 unassigned, so that byte only ever stands for a character the
+    // legend cannot hold.
+    if (bytes.find(velmo::kUnmappableByte) != std::string::npos)
+        return {};
+    QByteArray encoded(bytes.data(), qsizetype(bytes.size()));
+    encoded.append('\0');
+    return encoded;
 }
 
 } // namespace artgen

@@ -1,5 +1,6 @@
 #include "tools/artgen/preview.h"
 
+#include "resources/dialoglayout.h"
 #include "tools/artgen/canvas.h"
 #include "tools/artgen/dialoglayout.h"
 #include "tools/artgen/fonts.h"
@@ -79,7 +80,7 @@ QImage mainWindow(const PictureSet &pictures, bool hover, bool floatOn)
 QString sampleText(const DialogLayout &layout, size_t field)
 {
     // The base conversion dialog's fields start filled; the others start empty.
-    if (layout.background == 91) {
+    if (layout.background == velmo::layout::baseconversiondialog::kFrame.background) {
         const char *const texts[] = {"ABCDEF", "", "0123456789", "9"};
         return QString::fromLatin1(texts[field]);
     }
@@ -89,7 +90,7 @@ QString sampleText(const DialogLayout &layout, size_t field)
 QImage dialog(const PictureSet &pictures, const DialogLayout &layout, bool hover)
 {
     // The legend window is teal under its picture; the others have the button face colour.
-    const bool legend = layout.background == 21;
+    const bool legend = layout.background == velmo::layout::legenddialog::kFrame.background;
     QImage image(clientSize(layout.outer), QImage::Format_RGB32);
     image.fill(legend ? QColor(0, 128, 128) : kButtonFace);
     QPainter painter(&image);

@@ -1,5 +1,6 @@
 #include "tools/artgen/titlebar.h"
 
+#include "resources/skinlayoutqt.h"
 #include "tools/artgen/fonts.h"
 #include "tools/artgen/glyphs.h"
 #include "tools/artgen/mainwindow.h"
@@ -11,6 +12,8 @@
 namespace artgen {
 
 namespace {
+
+namespace layout = velmo::layout;
 
 enum class TitleGlyph {
     Minimize,
@@ -29,10 +32,10 @@ struct TitleButton
 // The float buttons share a rectangle: "float on" shows a loose pin, "float off" (in front
 // while the window floats) a pin pressed in.
 const TitleButton kTitleButtons[] = {
-    {24, {210, 4, 28, 26}, TitleGlyph::Minimize},
-    {26, {238, 4, 24, 26}, TitleGlyph::FloatOn},
-    {1, {238, 4, 24, 26}, TitleGlyph::FloatOff},
-    {22, {262, 4, 32, 26}, TitleGlyph::Close},
+    {layout::kMinimize.picture, layout::toQRect(layout::kMinimize.place), TitleGlyph::Minimize},
+    {layout::kFloatOn.picture, layout::toQRect(layout::kFloatOn.place), TitleGlyph::FloatOn},
+    {layout::kFloatOff.picture, layout::toQRect(layout::kFloatOff.place), TitleGlyph::FloatOff},
+    {layout::kClose.picture, layout::toQRect(layout::kClose.place), TitleGlyph::Close},
 };
 
 struct Strip
@@ -44,8 +47,9 @@ struct Strip
 };
 
 const Strip kStrips[] = {
-    {74, {11, 37, 110, 19}, "о программе", false},
-    {76, {128, 37, 160, 17}, "доп. возможности", true},
+    {layout::kAboutStrip.picture, layout::toQRect(layout::kAboutStrip.place), "о программе", false},
+    {layout::kMenuStrip.picture, layout::toQRect(layout::kMenuStrip.place), "доп. возможности",
+     true},
 };
 
 // The title buttons are one capsule cut into segments: each picture is its slice of it.

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace velmo {
+
+/// The archive panel's ports on its container, for the main graph and the panel's graph alike.
+struct ArchivePorts
+{
+    enum Input {
+        add,   ///< one equality, inserted at its sorted place
+        clear, ///< empties the list
+        inputCount
+    };
+    enum Output {
+        leftSide,  ///< the left side of the chosen equality, for the expression line
+        rightSide, ///< its right side, for the expression line
+        outputCount
+    };
+    enum Data {
+        dataCount
+    };
+};
+
+} // namespace velmo

@@ -1,0 +1,58 @@
+#include "mainwindow/evaluationflow.h"
+
+#include "archive/archiveports.h"
+#include "elements/core/elementowner.h"
+#include "elements/core/link.h"
+#include "elements/core/thiconstant.h"
+#include "elements/core/thiformat.h"
+#include "elements/core/thihub.h"
+#include "elements/core/thimultielement.h"
+#include "elements/core/thivaluestore.h"
+#include "elements/widgets/thiedit.h"
+#include "evaluator/element/thimathparse.h"
+#include "mainwindow/expressionline.h"
+
+namespace velmo {
+
+namespace {
+
+enum EvaluationStep {
+    takeSnapshot,
+    calculate,
+    evaluationSteps
+};
+enum DeliveryStep {
+    showResult,
+    archiveEquality,
+    deliverySteps
+};
+
+} // namespace
+
+EvaluationFlow::EvaluationFlow(ElementOwner &graph)
+    : request(&graph.make<THIConstant>())
+    , snapshot(&graph.make<THIValueStore>())
+    , m_evaluation(&graph.make<THIHub>(1, evaluationSteps))
+    , m_resultDelivery(&graph.make<THIHub>(1, deliverySteps))
+    , m_equality(&graph.make<THIFormat>("%2=%1", 2))
+{ }
+
+void EvaluationFlow::wire(THIEdit &line, ExpressionLineEntries &entries, THIMathParse &evaluator,
+                          THIMultiElement &archive)
+{
+    link(request->result, m_evaluation->input(0));
+    link(m_evaluation->output(takeSnapshot), snapshot->set);
+    pull(snapshot->source, line.textValue);
+    link(m_evaluation->output(calculate), evaluator.calculate);
+
+    // The equality is archived only after a success: a failed evaluation leaves the line as it
+    // was, and "2+*3=2+*3" is no equality worth keeping.
+    link(evaluator.resultReady, m_resultDelivery->input(0));
+    link(m_resultDelivery->output(showResult), entries.writer->input(0));
+    link(m_resultDelivery->output(archiveEquality), m_equality->run);
+    pull(m_equality->argument(1), line.textValue);
+    pull(m_equality->argument(2), snapshot->value);
+    link(m_equality->result, archive.input(ArchivePorts::add));
+}
+
+} // namespace velmo

@@ -1,0 +1,36 @@
+#pragma once
+
+namespace velmo {
+
+class ElementOwner;
+class ExpressionLineEntries;
+class THIConstant;
+class THIEdit;
+class THIFormat;
+class THIHub;
+class THIMathParse;
+class THIMultiElement;
+class THIValueStore;
+
+/// The evaluation flow: a request snapshots the line and runs the evaluator; a result replaces
+/// the line and the equality goes to the archive.
+class EvaluationFlow
+{
+public:
+    explicit EvaluationFlow(ElementOwner &graph);
+
+    /// Wires the flow between the line, its entries, the evaluator and the archive's container.
+    void wire(THIEdit &line, ExpressionLineEntries &entries, THIMathParse &evaluator,
+              THIMultiElement &archive);
+
+    /// Every request reaches the evaluator empty, whichever key or button made it.
+    THIConstant *request = nullptr;
+    THIValueStore *snapshot = nullptr; ///< the expression being evaluated
+
+private:
+    THIHub *m_evaluation = nullptr;
+    THIHub *m_resultDelivery = nullptr;
+    THIFormat *m_equality = nullptr;
+};
+
+} // namespace velmo

@@ -1,0 +1,70 @@
+#pragma once
+
+// Where the dialogs' controls sit in their client areas, and the pictures the dialogs show: read
+// by the dialogs, which place their controls from here, and by the artwork generator, which paints
+// the backgrounds and button pictures to fit. Fields are listed in each dialog's creation order.
+
+#include "resources/skinlayout.h"
+
+namespace velmo::layout {
+
+/// A dialog's background picture BITMAPn, its size and the dialog window's outer size.
+struct DialogFrame
+{
+    int background;
+    Size picture;
+    Size outer;
+};
+
+namespace powerdialog {
+inline constexpr DialogFrame kFrame {3, {200, 150}, {199, 169}};
+inline constexpr Rect kBaseField {5, 31, 185, 20};
+inline constexpr Rect kExponentField {5, 75, 185, 20};
+inline constexpr Button kOk {{5, 105, 80, 25}, 4};
+inline constexpr Button kCancel {{110, 105, 80, 25}, 6};
+} // namespace powerdialog
+
+namespace rootdialog {
+inline constexpr DialogFrame kFrame {8, {182, 111}, {185, 123}};
+inline constexpr Rect kOperandField {10, 35, 160, 20};
+inline constexpr Button kOk {{10, 60, 70, 25}, 9};
+inline constexpr Button kCancel {{100, 60, 70, 25}, 11};
+} // namespace rootdialog
+
+namespace extrafunctionsdialog {
+inline constexpr DialogFrame kFrame {13, {200, 125}, {203, 155}};
+inline constexpr Rect kArgumentField {5, 60, 185, 20};
+inline constexpr Rect kFunctionBox {5, 8, 185, 21};
+inline constexpr Button kOk {{5, 90, 80, 25}, 14};
+inline constexpr Button kCancel {{110, 90, 80, 25}, 16};
+} // namespace extrafunctionsdialog
+
+namespace bitoperationsdialog {
+inline constexpr DialogFrame kFrame {84, {200, 106}, {201, 110}};
+inline constexpr Rect kOperationBox {5, 8, 185, 21};
+inline constexpr Button kOk {{5, 45, 80, 25}, 85};
+inline constexpr Button kCancel {{110, 45, 80, 25}, 87};
+} // namespace bitoperationsdialog
+
+namespace baseconversiondialog {
+inline constexpr DialogFrame kFrame {91, {320, 130}, {324, 160}};
+inline constexpr Rect kTargetField {90, 62, 195, 20};
+inline constexpr Rect kResultField {90, 105, 223, 20};
+inline constexpr Rect kSourceField {90, 24, 195, 20};
+inline constexpr Rect kNumberField {5, 24, 55, 20};
+inline constexpr Button kConvert {{5, 105, 55, 20}, 92};
+inline constexpr Button kSourceSystems {{284, 25, 30, 19}, 94};
+inline constexpr Button kTargetSystems {{284, 63, 30, 19}, 96};
+} // namespace baseconversiondialog
+
+namespace aboutdialog {
+inline constexpr DialogFrame kFrame {18, {300, 300}, {306, 286}};
+inline constexpr Button kWebPage {{5, 201, 120, 35}, 19};
+} // namespace aboutdialog
+
+namespace legenddialog {
+inline constexpr DialogFrame kFrame {21, {300, 150}, {300, 150}};
+inline constexpr Rect kLegendList {5, 10, 285, 100};
+} // namespace legenddialog
+
+} // namespace velmo::layout

@@ -1,0 +1,8 @@
+#include "tests/support/qttestapplication.h"
+
+// Linked into a test program that needs no application object of its own.
+namespace {
+
+[[maybe_unused]] const bool kQtStarted = velmo::startQtForTests();
+
+} // namespace
