@@ -32,6 +32,11 @@ if [[ -f $source/docs/guide.html ]]; then
 fi
 
 failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
 for file in "${expected[@]}"; do
     if [[ ! -f $root/$file ]]; then
         echo "FAIL: $file is not installed" >&2
@@ -39,7 +44,10 @@ for file in "${expected[@]}"; do
     fi
 done
 for program in velmo velmo-eval; do
-    [[ -x $root/bin/$program ]] || { echo "FAIL: bin/$program is not executable" >&2; failures=$((failures + 1)); }
+    if [[ ! -x $root/bin/$program ]]; then
+        echo "FAIL: bin/$program is not executable" >&2
+        failures=$((failures + 1))
+    fi
 done
 
 # Each icon is the size its folder names.
@@ -68,18 +76,16 @@ done < <(cd "$root" && find . -type f | sed 's|^\./||' | sort)
 # The installed evaluator runs and knows its version.
 if [[ -x $root/bin/velmo-eval ]]; then
     answer=$("$root/bin/velmo-eval" 2+2)
-    [[ $answer == 4 ]] || { echo "FAIL: velmo-eval 2+2 printed '$answer'" >&2; failures=$((failures + 1)); }
+    [[ $answer == 4 ]] || fail "velmo-eval 2+2 printed '$answer'"
     reported=$("$root/bin/velmo-eval" --version)
-    [[ $reported == "velmo-eval $version" ]] \
-        || { echo "FAIL: velmo-eval --version printed '$reported'" >&2; failures=$((failures + 1)); }
+    [[ $reported == "velmo-eval $version" ]] || fail "velmo-eval --version printed '$reported'"
 fi
 
 # The desktop entry and the AppStream data name the installed icon and each other.
 grep -qx "Icon=$id" "$root/share/applications/$id.desktop" \
-    || { echo "FAIL: the desktop entry does not name the icon $id" >&2; failures=$((failures + 1)); }
+    || fail "the desktop entry does not name the icon $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
-    "$root/share/metainfo/$id.metainfo.xml" \
-    || { echo "FAIL: the AppStream data does not launch $id.desktop" >&2; failures=$((failures + 1)); }
+    "$root/share/metainfo/$id.metainfo.xml" || fail "the AppStream data does not launch $id.desktop"
 
 if [[ $failures -ne 0 ]]; then
     exit 1
