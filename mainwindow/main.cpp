@@ -4,6 +4,7 @@
 #include "elements/widgets/qtservices.h"
 #include "mainwindow/startswitch.h"
 #include "mainwindow/tclassmainform_3237170.h"
+#include "velmo_identity.h"
 
 #include <QApplication>
 
@@ -17,6 +18,11 @@ int main(int argc, char *argv[])
     // Read before the application object takes its own options out of the command line.
     const bool infoBox = velmo::asksForInfoBox(argc, argv);
 
+    // The name and the desktop id let the desktop match the window to its menu entry and icon;
+    // no display name is set, since Qt would append it to the window caption.
+    QApplication::setApplicationName(QStringLiteral("velmo"));
+    QApplication::setApplicationVersion(QString::fromLatin1(velmo::kVersion));
+    QApplication::setDesktopFileName(QString::fromLatin1(velmo::kDesktopId));
     QApplication application(argc, argv);
     velmo::installQtServices();
 

@@ -1,5 +1,6 @@
 # Runs velmo-eval as a user would and compares what it prints and its exit status.
-# Called by CTest with -DVELMO_EVAL=<the program> -DWORK_DIR=<a scratch folder>.
+# Called by CTest with -DVELMO_EVAL=<the program> -DWORK_DIR=<a scratch folder>
+# -DVERSION=<the project version>.
 
 set(failures 0)
 
@@ -34,8 +35,15 @@ expect(shared_engine "5\n10\n" 0 ARGS "2+3" "%0*2")
 expect(standard_input "5\n10\nerror: calculation at 3\n0\n0\n0.5\n" 1
        INPUT "2+3\r\n%0*2\n1/0\n%0\n%1+%2\nsin(30)")
 expect(standard_input_succeeds "2\n" 0 INPUT "1+1\n")
+# A blank line is an expression like any other: the engine's answer for an empty text.
+expect(blank_line "2\nerror: syntax at 0\n4\n" 1 INPUT "1+1\n\n2+2\n")
+expect(empty_input "" 0 INPUT "")
 
-execute_process(COMMAND ${VELMO_EVAL} --help OUTPUT_VARIABLE help RESULT_VARIABLE code)
-if(NOT code STREQUAL "0" OR NOT help MATCHES "^usage: velmo-eval")
-  message(SEND_ERROR "--help: expected the usage and exit 0, got exit ${code} and\n${help}")
-endif()
+expect(version "velmo-eval ${VERSION}\n" 0 ARGS "--version")
+
+foreach(option --help -h)
+  execute_process(COMMAND ${VELMO_EVAL} ${option} "1+1" OUTPUT_VARIABLE help RESULT_VARIABLE code)
+  if(NOT code STREQUAL "0" OR NOT help MATCHES "^usage: velmo-eval")
+    message(SEND_ERROR "${option}: expected the usage and exit 0, got exit ${code} and\n${help}")
+  endif()
+endforeach()
