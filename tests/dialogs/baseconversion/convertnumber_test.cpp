@@ -1,5 +1,5 @@
 #include "dialogs/baseconversion/baseconversion.h"
-#include "tests/baseconversion/referenceconversion.h"
+#include "tests/dialogs/baseconversion/referenceconversion.h"
 
 #include <gtest/gtest.h>
 

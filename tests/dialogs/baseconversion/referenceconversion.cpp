@@ -1,4 +1,4 @@
-#include "tests/baseconversion/referenceconversion.h"
+#include "tests/dialogs/baseconversion/referenceconversion.h"
 
 #include <algorithm>
 #include <cmath>
