@@ -159,6 +159,8 @@ struct SeenBox
     QMessageBox::Icon icon = QMessageBox::Information;
     qsizetype buttons = 0;
     QWidget *owner = nullptr;
+    QString okText;
+    bool okHasIcon = true;
 };
 
 // Answers the next modal message box with OK once it is up, noting what it showed.
@@ -169,9 +171,11 @@ void answerNextBox(SeenBox &seen)
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
         seen = {true,        box->windowTitle(),    box->text(),
-                box->icon(), box->buttons().size(), box->parentWidget()};
-        box->button(QMessageBox::Ok)->click();
+                box->icon(), box->buttons().size(), box->parentWidget(),
+                ok->text(),  !ok->icon().isNull()};
+        ok->click();
         poll->deleteLater();
     });
     poll->start(10);
@@ -200,6 +204,8 @@ TEST_F(QtMessageBoxServiceTest, OneOkButtonNoIconTextAsGiven)
     EXPECT_EQ(seen.text, QStringLiteral("Синтаксическая ошибка\nпозиция 3"));
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_EQ(seen.buttons, 1);
+    EXPECT_EQ(seen.okText, QStringLiteral("OK"));
+    EXPECT_FALSE(seen.okHasIcon) << "a plain button, without the style's picture";
 }
 
 TEST_F(QtMessageBoxServiceTest, OwnerAsAsked)
