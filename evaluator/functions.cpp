@@ -3,6 +3,7 @@
 #include "evaluator/arithmetic.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace velmo {
 
@@ -110,31 +111,28 @@ double arcTangent2(double y, double x, double f)
     return stored(std::atan2(static_cast<long double>(y), static_cast<long double>(x)) / f);
 }
 
-// The hyperbolic functions go through e^x (or e^2x) rounded to binary64, so they fail once that
-// or its reciprocal leaves the binary64 range.
+// The hyperbolic functions go through e^x (or e^2x) and 1/e^x, each rounded to binary64, so they
+// fail once one of them leaves the binary64 range; only the sum or difference is extended.
 double exponentialStored(long double x)
 {
     return stored(std::exp(x));
 }
 
-long double reciprocalStored(double e)
+double reciprocalStored(double e)
 {
-    const long double reciprocal = quotient(1.0L, e);
-    if (!fitsBinary64(reciprocal))
-        failCalculation();
-    return reciprocal;
+    return stored(quotient(1.0L, e));
 }
 
 double hyperbolicCosine(double x, double, double)
 {
     const double e = exponentialStored(x);
-    return stored((e + reciprocalStored(e)) / 2);
+    return stored((static_cast<long double>(e) + reciprocalStored(e)) / 2);
 }
 
 double hyperbolicSine(double x, double, double)
 {
     const double e = exponentialStored(x);
-    return stored((e - reciprocalStored(e)) / 2);
+    return stored((static_cast<long double>(e) - reciprocalStored(e)) / 2);
 }
 
 double hyperbolicTangent(double x, double, double)
@@ -231,12 +229,14 @@ double fractionOf(double x, double d, double)
     return stored(d * (q - std::trunc(q)));
 }
 
+// The quotient becomes a 64-bit integer, which has no negative zero: the sign of a zero result is
+// the sign of d.
 double truncateTo(double x, double d, double)
 {
     const long double q = quotient(x, d);
     if (!fitsInt64(q))
         failCalculation();
-    return stored(d * std::trunc(q));
+    return stored(d * static_cast<long double>(static_cast<int64_t>(q)));
 }
 
 struct Function

@@ -2,6 +2,7 @@
 #include "elements/core/startuplist.h"
 #include "elements/widgets/fontsetup.h"
 #include "elements/widgets/qtservices.h"
+#include "elements/widgets/toolkittranslation.h"
 #include "mainwindow/startswitch.h"
 #include "mainwindow/tclassmainform_3237170.h"
 #include "velmo_identity.h"
@@ -25,6 +26,8 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QString::fromLatin1(velmo::kDesktopId));
     QApplication application(argc, argv);
     velmo::installQtServices();
+    // Without the file the toolkit's few texts stay English; the calculator works the same.
+    velmo::installToolkitTranslation();
 
     if (infoBox) {
         velmo::showInfoBox();

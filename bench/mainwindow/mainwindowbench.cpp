@@ -1,6 +1,7 @@
 // Latency of the main window as a user meets it, measured on the real graph under the offscreen
 // platform: a key press until the expression line holds the new text, and one whole evaluation
-// (Enter until the result is in the line and the equality in the archive).
+// (Enter until the result is in the line and the equality in the archive), also for a pasted
+// expression of one megabyte.
 
 #include "archive/archiveports.h"
 #include "archive/tclasschildscrollbox_2efd370.h"
@@ -14,12 +15,14 @@
 #include "mainwindow/tclassmainform_3237170.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -43,11 +46,12 @@ struct RunningCalculator
         graph.reset();
     }
 
-    void press(int key, const QString &text = QString())
+    void press(int key, const QString &text = QString(),
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
         QApplication::sendEvent(graph->form.windowHandle(), &down);
-        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
         QApplication::sendEvent(graph->form.windowHandle(), &up);
     }
 
@@ -91,8 +95,62 @@ void wholeEvaluation(benchmark::State &state)
     state.SetLabel("Enter until the result and the equality are shown");
 }
 
+// One megabyte of expression and a byte: 1+1+...+1, 500,001 ones.
+std::string megabyteSum()
+{
+    std::string sum = "1";
+    sum.reserve(1'000'001);
+    while (sum.size() < 1'000'000)
+        sum += "+1";
+    return sum;
+}
+
+void pasteMegabyteToShown(benchmark::State &state)
+{
+    RunningCalculator calculator;
+    velmo::THIEdit &line = *calculator.graph->expressionLine;
+    const std::string expression = megabyteSum();
+    QApplication::clipboard()->setText(QString::fromStdString(expression));
+    line.setFocus();
+    for (auto _ : state) {
+        state.PauseTiming();
+        line.clear();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        calculator.press(Qt::Key_V, QString(), Qt::ControlModifier);
+        line.repaint();
+    }
+    if (line.text().size() != static_cast<qsizetype>(expression.size()))
+        state.SkipWithError("the line should hold the whole pasted text");
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(expression.size()));
+    state.SetLabel("Ctrl+V of 1 MB until the line is painted");
+}
+
+void evaluateMegabyteToShown(benchmark::State &state)
+{
+    RunningCalculator calculator;
+    velmo::THIEdit &line = *calculator.graph->expressionLine;
+    const std::string expression = megabyteSum();
+    for (auto _ : state) {
+        state.PauseTiming();
+        calculator.graph->archive->input(1)();
+        line.writeText(velmo::TData(expression));
+        QApplication::processEvents();
+        state.ResumeTiming();
+        calculator.press(Qt::Key_Return, QStringLiteral("\r"));
+        calculator.graph->form.repaint();
+    }
+    if (line.text() != QStringLiteral("500001"))
+        state.SkipWithError(
+            ("the evaluation should show 500001, not " + line.text().left(40).toStdString())
+                .c_str());
+    state.SetLabel("Enter on 1 MB until the result and the equality are painted");
+}
+
 BENCHMARK(keyPressToLine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(wholeEvaluation)->Unit(benchmark::kMicrosecond);
+BENCHMARK(pasteMegabyteToShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(evaluateMegabyteToShown)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,7 +2,9 @@
 
 #include "elements/widgets/thimainform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 
 namespace velmo {
@@ -33,6 +35,11 @@ void QtMessageBoxService::show(MessageOwner owner, const std::string &caption,
     box.setText(QString::fromStdString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
+    // The box stands for the system's plain one: its button reads "OK" in every language and
+    // carries none of the style's pictures.
+    QAbstractButton *ok = box.button(QMessageBox::Ok);
+    ok->setText(QStringLiteral("OK"));
+    ok->setIcon(QIcon());
     box.exec();
 }
 

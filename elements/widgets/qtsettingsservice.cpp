@@ -42,9 +42,22 @@ bool QtSettingsService::writeString(const std::string &key, const std::string &v
     const std::unique_ptr<QSettings> store = openStore();
     if (!store->isWritable())
         return false;
-    store->setValue(settingsKey(key, valueName), QString::fromStdString(value));
+    const QString path = settingsKey(key, valueName);
+    const QString text = QString::fromStdString(value);
+    store->setValue(path, text);
     store->sync();
-    return store->status() == QSettings::NoError;
+    switch (store->status()) {
+    case QSettings::NoError:
+        return true;
+    case QSettings::AccessError:
+        return false;
+    case QSettings::FormatError:
+        break;
+    }
+    // The status keeps the first fault, so a file that could not be parsed hides how the write
+    // went. A written store is one Qt made itself: it reads back cleanly and holds the value.
+    const std::unique_ptr<QSettings> written = openStore();
+    return written->value(path).toString() == text && written->status() == QSettings::NoError;
 }
 
 } // namespace velmo

@@ -4,6 +4,8 @@
 
 #include <QFocusEvent>
 
+#include <limits>
+
 namespace velmo {
 
 THIEdit::THIEdit(QWidget *parent, const QRect &geometry, const QString &initialText,
@@ -11,6 +13,8 @@ THIEdit::THIEdit(QWidget *parent, const QRect &geometry, const QString &initialT
     : QLineEdit(initialText, parent)
 {
     setGeometry(geometry);
+    // A text of any length is kept whole: Qt's default limit would cut a pasted text silently.
+    setMaxLength(std::numeric_limits<int>::max());
     QPalette colours = palette();
     colours.setColor(QPalette::Text, Qt::black);
     setPalette(colours);

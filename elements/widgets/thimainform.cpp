@@ -122,13 +122,19 @@ void THIMainForm::setStaysOnTop(bool on)
 {
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
         return;
-    // New flags may re-create the native window, which hides it and forgets its place.
-    const QPoint place = pos();
-    const bool visible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    move(place);
-    if (visible)
-        show();
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, on);
+    QWindow *window = windowHandle();
+    if (!window) {
+        setWindowFlags(flags);
+        return;
+    }
+    // New flags on the widget would re-create the native window: under a window manager the new
+    // one is never reported active, so its controls get no focus-in and the key routing goes
+    // wrong. The existing native window takes the new stacking in place and keeps its place, its
+    // focus and its activation.
+    overrideWindowFlags(flags);
+    window->setFlags(flags);
 }
 
 void THIMainForm::openDialog(const TData &value)

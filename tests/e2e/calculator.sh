@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# The real calculator on a private X server: a user clicks 2 + 3 =, types 7 m 2 Enter, copies each
-# equality from the archive through its popup menu, and closes the program with its own button.
+# The real calculator on a private X server with a window manager, as on a desktop: a user clicks
+# 2 + 3 =, types 7 m 2 Enter, copies each equality from the archive through its popup menu, types
+# into the clicked line after each change of the window's state (float on and off, lite and normal
+# view, minimise and restore), drags the window by its background with each mouse button, and
+# closes the program with its own button. A short run without a window manager follows.
 #
 # Usage: calculator.sh VELMO OUTPUT_DIR
 # Exits 77 (skipped) when the X tools it needs are missing.
@@ -9,7 +12,7 @@ set -euo pipefail
 velmo=${1:?usage: calculator.sh VELMO OUTPUT_DIR}
 out=${2:?usage: calculator.sh VELMO OUTPUT_DIR}
 
-for tool in Xvfb xdpyinfo xdotool xclip; do
+for tool in Xvfb xdpyinfo xdotool xclip openbox; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIP: $tool is not installed"
         exit 77
@@ -18,6 +21,7 @@ done
 mkdir -p "$out"
 
 xvfb_pid=""
+wm_pid=""
 velmo_pid=""
 window=""
 log="$out/velmo.log"
@@ -40,6 +44,7 @@ cleanup() {
         kill "$velmo_pid" 2>/dev/null || true
         wait "$velmo_pid" 2>/dev/null || true
     fi
+    stop_window_manager
     if [[ -n $xvfb_pid ]]; then
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
@@ -72,8 +77,30 @@ start_display() {
     return 1
 }
 
+# openbox, as a desktop runs it; it is ready once it has taken the root window's manager role.
+start_window_manager() {
+    openbox --sm-disable >"$out/openbox.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 50); do
+        kill -0 "$wm_pid" 2>/dev/null || fail "openbox ended at its start"
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "openbox did not start within 5 s"
+}
+
+stop_window_manager() {
+    if [[ -n $wm_pid ]]; then
+        kill "$wm_pid" 2>/dev/null || true
+        wait "$wm_pid" 2>/dev/null || true
+        wm_pid=""
+    fi
+}
+
 start_display || fail "no X display could be started"
 echo "X server on $DISPLAY"
+start_window_manager
+echo "openbox runs"
 
 # The program itself, on the X server whatever platform the tests around it use. The toolkit's
 # own caches are still held at exit, which LeakSanitizer would report.
@@ -114,7 +141,8 @@ click_at() {
     sleep 0.3
 }
 
-# Without a window manager nothing hands out the keyboard focus: give it to the calculator.
+# Without a window manager nothing hands out the keyboard focus: give it to the calculator. (With
+# one, this does no harm.)
 keys() {
     xdotool windowfocus --sync "$window"
     xdotool key --delay 100 "$@"
@@ -181,7 +209,95 @@ else
     echo "note: ImageMagick's import is missing, no screenshot taken"
 fi
 
+# Clicks the expression line, types 7 8 BackSpace 9 over its selected text, and checks through the
+# clipboard that the line then holds exactly "79": each key reached the line once, and the key
+# routing added nothing of its own.
+expect_typing_in_line() {
+    local state=$1
+    click_at 150 145
+    [[ -n $wm_pid ]] || xdotool windowfocus --sync "$window"
+    xdotool key --delay 100 ctrl+a 7 8 BackSpace 9
+    sleep 0.2
+    xdotool key --delay 100 ctrl+a ctrl+c
+    local copied=""
+    for _ in $(seq 10); do
+        sleep 0.2
+        copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+        [[ $copied == 79 ]] && break
+    done
+    [[ $copied == 79 ]] || fail "after $state, typing 7 8 BackSpace 9 into the line gave '$copied'"
+    echo "ok: after $state the line takes each key once"
+}
+
+# Chooses a view from the main menu: "Вид", into its submenu, item $1 (1 normal, 2 lite).
+choose_view() {
+    click_at 128 37
+    local moves="Down Right"
+    (($1 == 2)) && moves="$moves Down"
+    # shellcheck disable=SC2086
+    xdotool key --delay 150 $moves Return
+    sleep 0.5
+}
+
+window_place() {
+    xdotool getwindowgeometry "$window" | awk '/Position:/ { print $2 }'
+}
+
+# Presses button $1 on the background at (5, 100), moves the mouse by (40, 30), releases: the
+# window must have followed.
+expect_drag() {
+    local button=$1 before after
+    before=$(window_place)
+    xdotool mousemove --window "$window" 5 100 mousedown "$button"
+    sleep 0.2
+    xdotool mousemove_relative --sync 20 15
+    sleep 0.1
+    xdotool mousemove_relative --sync 20 15 mouseup "$button"
+    sleep 0.5
+    after=$(window_place)
+    local bx=${before%,*} by=${before#*,} ax=${after%,*} ay=${after#*,}
+    ((ax - bx == 40 && ay - by == 30)) \
+        || fail "a drag with button $button moved the window from $before to $after"
+    # The toolkit asks the window manager for a move as if by the left button, so openbox ends a
+    # move begun with another button only at the next left click.
+    xdotool click 1
+    sleep 0.3
+    echo "ok: a drag with mouse button $button moves the window"
+}
+
+expect_typing_in_line "start-up"
+click_at 250 17
+expect_typing_in_line "float on"
+click_at 250 17
+expect_typing_in_line "float off"
+choose_view 2
+expect_typing_in_line "the lite view"
+choose_view 1
+expect_typing_in_line "the normal view"
+click_at 224 17
+for _ in $(seq 20); do
+    xprop -id "$window" WM_STATE 2>/dev/null | grep -q Iconic && break
+    sleep 0.1
+done
+xprop -id "$window" WM_STATE 2>/dev/null | grep -q Iconic || fail "the minimise button did nothing"
+xdotool windowactivate --sync "$window"
+sleep 0.5
+expect_typing_in_line "minimise and restore"
+for button in 1 3 2; do
+    expect_drag "$button"
+done
+
 # The close button.
 click_at 278 17
 expect_exit "after its close button"
 echo "ok: the close button ends the program"
+
+# Without a window manager, as a bare X server runs it: the keys still reach the line once.
+stop_window_manager
+launch
+expect_typing_in_line "start-up without a window manager"
+click_at 250 17
+expect_typing_in_line "float on without a window manager"
+click_at 278 17
+expect_exit "after its close button without a window manager"
+echo "ok: without a window manager too"

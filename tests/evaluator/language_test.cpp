@@ -286,6 +286,28 @@ TEST(Language, FunctionsAndTheirDomains)
     expectRows(rows);
 }
 
+// 1/E is rounded to binary64 before the sum or difference, and "trunc" scales back a 64-bit
+// integer, which has no negative zero: the sign of a zero result is the sign of d, as "atan" shows.
+TEST(Language, StoredReciprocalAndIntegerTruncation)
+{
+    const Row rows[] = {
+        {"sh(0.001)", "0.00100000016666674"}, // 1/E kept extended would give ...672
+        {"sh(0.00001)", "0.0000100000000000655"},
+        {"ch(0.01)", "1.00005000041667"},
+        {"ch(-709.9)", "error: calculation at 10"}, // the range checks stay
+        {"atan(0, trunc(-0.5))", "0"},
+        {"atan(0, trunc(0, -5))", "180"},
+        {"atan(0, trunc(-0.5, 1))", "0"},
+        {"atan(0, trunc(3, -5))", "180"},
+        {"atan(0, trunc(-3, -5))", "180"},
+        {"atan(0, round(-0.4))", "0"},
+        {"trunc(-2.7)", "-2"},
+        {"trunc(7, -2)", "6"},
+        {"trunc(1e19)", "error: calculation at 11"},
+    };
+    expectRows(rows);
+}
+
 TEST(Language, Powers)
 {
     const Row rows[] = {

@@ -1,6 +1,11 @@
 #include "elements/core/messageboxservice.h"
 #include "elements/widgets/thiedit.h"
+#include "evaluator/engine.h"
+#include "evaluator/numbertext.h"
 #include "tests/mainwindow/maingraphfixture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include <string>
 #include <vector>
@@ -67,6 +72,44 @@ TEST_F(EvaluationTest, ResultReplacesTheLineAndTheEqualityIsArchived)
         EXPECT_EQ(line(), row.result);
         EXPECT_EQ(archive(), std::vector<std::string> {row.equality});
     }
+    EXPECT_TRUE(m_boxes.shown().empty());
+}
+
+// The command-line evaluator's answer: the same engine with the window's evaluator settings.
+std::string engineResult(const std::string &expression)
+{
+    Engine engine;
+    engine.setArgumentCount(2);
+    engine.setAngleUnit(AngleUnit::Degrees);
+    engine.setExpression(expression);
+    return engine.calculate() ? realToText(engine.result()) : "error";
+}
+
+TEST_F(EvaluationTest, PastedTextOfAnyLengthIsKeptWholeAndEvaluated)
+{
+    std::string sum = "1";
+    while (sum.size() < 39'999)
+        sum += "+1";
+    std::string mixed;
+    while (mixed.size() < 1'000'000)
+        mixed += "0.1+2.5*3-sqrt(2)/7+";
+    mixed += "1";
+    for (const std::string &expression : {sum, mixed}) {
+        SCOPED_TRACE(expression.size());
+        click(keypad::kClear);
+        clearArchive();
+        focusLine();
+        QGuiApplication::clipboard()->setText(QString::fromStdString(expression));
+        type(Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(line().size(), expression.size());
+        EXPECT_EQ(line(), expression) << "the pasted text, whole";
+
+        type(Qt::Key_Return);
+        const std::string result = engineResult(expression);
+        EXPECT_EQ(line(), result);
+        EXPECT_EQ(archive(), std::vector<std::string> {expression + "=" + result});
+    }
+    EXPECT_EQ(engineResult(sum), "20000");
     EXPECT_TRUE(m_boxes.shown().empty());
 }
 

@@ -1,4 +1,5 @@
 #include "elements/core/eventgate.h"
+#include "elements/widgets/thiedit.h"
 #include "elements/widgets/thiimgbtn.h"
 #include "elements/widgets/thimainform.h"
 #include "tests/mainwindow/maingraphfixture.h"
@@ -7,6 +8,7 @@
 #include <QEvent>
 #include <QTest>
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -391,6 +393,65 @@ TEST_F(RefusedWritesTest, EveryChangeIsReportedOnceAndStillHappens)
     EXPECT_FALSE(floatModeShown());
     EXPECT_FALSE(staysOnTop());
     expectWriteFailureBoxes(4);
+}
+
+} // namespace
+} // namespace velmo
+
+namespace velmo {
+namespace {
+
+using WindowStatesTest = RunningMenuModesFixture;
+
+// The focus flag says whether the line has the keyboard focus, whatever the window went through,
+// so typed keys reach the line once and never the key dispatcher as well.
+TEST_F(WindowStatesTest, FocusFlagFollowsTheLineThroughEveryWindowState)
+{
+    struct State
+    {
+        const char *name;
+        std::function<void()> enter;
+    };
+    const State states[] = {
+        {"float on",
+         [this] {
+             clickFloatButton();
+         }},
+        {"float off",
+         [this] {
+             clickFloatButton();
+         }},
+        {"lite view",
+         [this] {
+             chooseInMenu("lite");
+         }},
+        {"normal view",
+         [this] {
+             chooseInMenu("нормальный");
+         }},
+        {"minimise and restore",
+         [this] {
+             graph().form.showMinimized();
+             QTest::qWait(20);
+             graph().form.showNormal();
+             graph().form.activateWindow();
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&graph().form));
+         }},
+    };
+    for (const State &state : states) {
+        SCOPED_TRACE(state.name);
+        state.enter();
+        // The menu strip stays in the lite view.
+        buttonAt(keypad::kMenuStrip)->setFocus();
+        EXPECT_EQ(focusFlag(), TData(0));
+        focusLine();
+        EXPECT_EQ(focusFlag(), TData(1));
+        graph().expressionLine->selectAll();
+        for (Qt::Key key : {Qt::Key_7, Qt::Key_8, Qt::Key_Backspace, Qt::Key_9})
+            type(key);
+        EXPECT_EQ(line(), "79");
+        EXPECT_EQ(graph().expressionLine->hasFocus(), focusFlag() == TData(1));
+    }
 }
 
 } // namespace

@@ -111,6 +111,33 @@ TEST_F(FormKeysTest, KeepsWatchingKeysAfterTheWindowIsRecreated)
     EXPECT_EQ(codes(), std::vector<int> {57});
 }
 
+// Float mode changes only the stacking: the native window, its focus, the line's text and caret
+// stay, so nothing depends on the window manager reporting a new window active.
+TEST_F(FormKeysTest, StayingOnTopKeepsTheNativeWindowAndTheLinesFocus)
+{
+    m_line.setFocus();
+    m_line.setText(QStringLiteral("12+34"));
+    m_line.setCursorPosition(2);
+    std::vector<std::string> focus;
+    Recorder gained([&](const TData &) { focus.push_back("gained"); });
+    Recorder lost([&](const TData &) { focus.push_back("lost"); });
+    link(m_line.onFocusGained, gained.input);
+    link(m_line.onFocusLost, lost.input);
+    const WId native = m_main.winId();
+
+    for (bool on : {true, false}) {
+        m_main.setStaysOnTop(on);
+        QTest::qWait(20);
+        EXPECT_EQ(m_main.winId(), native) << "on " << on;
+        EXPECT_EQ(m_main.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), on);
+        EXPECT_TRUE(m_main.isVisible());
+        EXPECT_TRUE(m_line.hasFocus());
+        EXPECT_EQ(m_line.text(), QStringLiteral("12+34"));
+        EXPECT_EQ(m_line.cursorPosition(), 2);
+    }
+    EXPECT_TRUE(focus.empty());
+}
+
 TEST_F(FormKeysTest, DialogHandsKeysToTheMainWindowFirstOnlyWhenAskedTo)
 {
     for (bool toMain : {false, true}) {

@@ -88,6 +88,33 @@ TEST(QtSettingsServiceTest, RefusedWriteIsReported)
     EXPECT_EQ(settings.readString("Software\\Velmo_calc\\float", "1250"), "");
 }
 
+// A settings file Qt cannot parse: its fault belongs to the read, and a write that reaches the
+// file is no refusal.
+TEST(QtSettingsServiceTest, DamagedFileIsNoReasonToReportARefusedWrite)
+{
+    const QByteArray damaged[] = {
+        QByteArray("\x00\xff\x01[\x7f\xfe\x00\x80\x00\x9c=\x00=\xc3\x28", 15),
+        QByteArray("garbage\n[Software\n\"Velmo_calc\\view]\n1250=lite\n=\n]]]\x01\n"),
+    };
+    for (const QByteArray &content : damaged) {
+        QTemporaryDir folder;
+        ConfigFolder config(folder.path());
+        QFile file(folder.filePath(QStringLiteral("Velmo_calc.ini")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+
+        QtSettingsService settings;
+        EXPECT_EQ(settings.readString("Software\\Velmo_calc\\float", "1250"), "")
+            << content.toHex().toStdString();
+        EXPECT_TRUE(settings.writeString("Software\\Velmo_calc\\float", "1250", "no"))
+            << content.toHex().toStdString();
+        EXPECT_EQ(settings.readString("Software\\Velmo_calc\\float", "1250"), "no");
+        EXPECT_TRUE(settings.writeString("Software\\Velmo_calc\\view", "1250", "лайт"));
+        EXPECT_EQ(settings.readString("Software\\Velmo_calc\\view", "1250"), "лайт");
+    }
+}
+
 // Takes the place of the browser for http and https addresses.
 class UrlCatcher : public QObject
 {
@@ -159,6 +186,8 @@ struct SeenBox
     QMessageBox::Icon icon = QMessageBox::Information;
     qsizetype buttons = 0;
     QWidget *owner = nullptr;
+    QString okText;
+    bool okHasIcon = true;
 };
 
 // Answers the next modal message box with OK once it is up, noting what it showed.
@@ -169,9 +198,11 @@ void answerNextBox(SeenBox &seen)
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
         seen = {true,        box->windowTitle(),    box->text(),
-                box->icon(), box->buttons().size(), box->parentWidget()};
-        box->button(QMessageBox::Ok)->click();
+                box->icon(), box->buttons().size(), box->parentWidget(),
+                ok->text(),  !ok->icon().isNull()};
+        ok->click();
         poll->deleteLater();
     });
     poll->start(10);
@@ -200,6 +231,8 @@ TEST_F(QtMessageBoxServiceTest, OneOkButtonNoIconTextAsGiven)
     EXPECT_EQ(seen.text, QStringLiteral("Синтаксическая ошибка\nпозиция 3"));
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_EQ(seen.buttons, 1);
+    EXPECT_EQ(seen.okText, QStringLiteral("OK"));
+    EXPECT_FALSE(seen.okHasIcon) << "a plain button, without the style's picture";
 }
 
 TEST_F(QtMessageBoxServiceTest, OwnerAsAsked)
