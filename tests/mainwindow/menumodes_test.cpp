@@ -446,11 +446,11 @@ TEST_F(WindowStatesTest, FocusFlagFollowsTheLineThroughEveryWindowState)
         EXPECT_EQ(focusFlag(), TData(0));
         focusLine();
         EXPECT_EQ(focusFlag(), TData(1));
-        graph().expressionLine->selectAll();
+        graph().controls.expressionLine->selectAll();
         for (Qt::Key key : {Qt::Key_7, Qt::Key_8, Qt::Key_Backspace, Qt::Key_9})
             type(key);
         EXPECT_EQ(line(), "79");
-        EXPECT_EQ(graph().expressionLine->hasFocus(), focusFlag() == TData(1));
+        EXPECT_EQ(graph().controls.expressionLine->hasFocus(), focusFlag() == TData(1));
     }
 }
 

@@ -121,8 +121,8 @@ TEST_F(FormKeysTest, StayingOnTopKeepsTheNativeWindowAndTheLinesFocus)
     std::vector<std::string> focus;
     Recorder gained([&](const TData &) { focus.push_back("gained"); });
     Recorder lost([&](const TData &) { focus.push_back("lost"); });
-    link(m_line.onFocusGained, gained.input);
-    link(m_line.onFocusLost, lost.input);
+    link(m_line.focusGained, gained.input);
+    link(m_line.focusLost, lost.input);
     const WId native = m_main.winId();
 
     for (bool on : {true, false}) {
