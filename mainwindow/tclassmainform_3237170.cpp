@@ -1,6 +1,13 @@
 #include "mainwindow/tclassmainform_3237170.h"
 
 #include "archive/tclasschildscrollbox_2efd370.h"
+#include "dialogs/about/tclasschildform_312f320.h"
+#include "dialogs/baseconversion/tclasschildform_33245f0.h"
+#include "dialogs/bitoperations/tclasschildform_33241d0.h"
+#include "dialogs/extrafunctions/tclasschildform_2efdfd0.h"
+#include "dialogs/legend/tclasschildform_312f3d0.h"
+#include "dialogs/power/tclasschildform_2efd6e0.h"
+#include "dialogs/root/tclasschildform_2efda50.h"
 #include "elements/core/keyevent.h"
 #include "elements/core/link.h"
 #include "elements/core/popupmenuelement.h"
@@ -28,6 +35,7 @@
 #include <QPixmap>
 
 #include <cstring>
+#include <utility>
 
 namespace velmo {
 
@@ -117,18 +125,18 @@ void TClassMainForm_3237170::makeElements()
     archive = &make<THIMultiElement>(TClassChildScrollBox_2EFD370::kInputCount,
                                      TClassChildScrollBox_2EFD370::kOutputCount, 0,
                                      TClassChildScrollBox_2EFD370::factory(&form));
-    // The dialogs' places: each container forwards its open input to a dialog graph once one is
-    // built into it; until then opening one does nothing.
-    const auto dialogContainer = [this] {
-        return &make<THIMultiElement>(1, 3, 0, THIMultiElement::ChildFactory());
+    // Each container forwards its open input to its dialog graph, built into it at the end.
+    const auto dialogContainer = [this](THIMultiElement::ChildFactory factory) {
+        return &make<THIMultiElement>(DialogGraph::kInputCount, DialogGraph::kOutputCount, 0,
+                                      std::move(factory));
     };
-    powerDialog = dialogContainer();
-    rootDialog = dialogContainer();
-    extraFunctionsDialog = dialogContainer();
-    aboutDialog = dialogContainer();
-    legendDialog = dialogContainer();
-    bitOperationsDialog = dialogContainer();
-    baseConversionDialog = dialogContainer();
+    powerDialog = dialogContainer(TClassChildForm_2EFD6E0::factory(form));
+    rootDialog = dialogContainer(TClassChildForm_2EFDA50::factory(form));
+    extraFunctionsDialog = dialogContainer(TClassChildForm_2EFDFD0::factory(form));
+    aboutDialog = dialogContainer(TClassChildForm_312F320::factory(form));
+    legendDialog = dialogContainer(TClassChildForm_312F3D0::factory(form));
+    bitOperationsDialog = dialogContainer(TClassChildForm_33241D0::factory(form));
+    baseConversionDialog = dialogContainer(TClassChildForm_33245F0::factory(form));
 
     lineWriter = &make<THIHub>(1, 1);
     evaluation = &make<THIHub>(1, 2);
@@ -397,7 +405,10 @@ void TClassMainForm_3237170::wireFrame()
 
 void TClassMainForm_3237170::makeChildGraphs()
 {
-    archive->createChild();
+    for (THIMultiElement *container :
+         {archive, powerDialog, rootDialog, extraFunctionsDialog, aboutDialog, legendDialog,
+          bitOperationsDialog, baseConversionDialog})
+        container->createChild();
 }
 
 } // namespace velmo

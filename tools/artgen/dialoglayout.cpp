@@ -3,67 +3,83 @@
 #include "tools/artgen/dialogbackgrounds.h"
 #include "tools/artgen/dialogbuttons.h"
 
+#include "resources/dialoglayout.h"
+
+#include <utility>
+
 namespace artgen {
+
+namespace {
+
+namespace place = velmo::dialoglayout;
+
+QRect rectOf(const place::Box &box)
+{
+    return QRect(box.left, box.top, box.width, box.height);
+}
+
+QSize sizeOf(const place::Extent &extent)
+{
+    return QSize(extent.width, extent.height);
+}
+
+DialogButton button(const place::ButtonPlace &at, ButtonLook look, const char *label)
+{
+    return {at.picture, rectOf(at.box), look, label};
+}
+
+DialogLayout layout(const char *name, const place::Window &window, std::vector<QRect> fields,
+                    std::vector<DialogButton> buttons, BackgroundPainter paint)
+{
+    return {name,
+            window.background,
+            sizeOf(window.picture),
+            sizeOf(window.outer),
+            std::move(fields),
+            std::move(buttons),
+            paint};
+}
+
+} // namespace
 
 const std::vector<DialogLayout> &dialogLayouts()
 {
-    // Fields and buttons in the dialogs' creation order.
+    // Fields and buttons in the dialogs' creation order; the places are the program's own.
+    namespace power = place::power;
+    namespace root = place::root;
+    namespace extra = place::extrafunctions;
+    namespace bits = place::bitoperations;
+    namespace conversion = place::baseconversion;
+    namespace about = place::about;
+    namespace legend = place::legend;
     static const std::vector<DialogLayout> layouts = {
-        {.name = "power",
-         .background = 3,
-         .picture = {200, 150},
-         .outer = {199, 169},
-         .fields = {{5, 31, 185, 20}, {5, 75, 185, 20}},
-         .buttons = {{4, {5, 105, 80, 25}, ButtonLook::Green, "OK"},
-                     {6, {110, 105, 80, 25}, ButtonLook::Green, "Отмена"}},
-         .paint = paintPowerBackground},
-        {.name = "root",
-         .background = 8,
-         .picture = {182, 111},
-         .outer = {185, 123},
-         .fields = {{10, 35, 160, 20}},
-         .buttons = {{9, {10, 60, 70, 25}, ButtonLook::Blue, "OK"},
-                     {11, {100, 60, 70, 25}, ButtonLook::Blue, "Отмена"}},
-         .paint = paintRootBackground},
-        {.name = "extra",
-         .background = 13,
-         .picture = {200, 125},
-         .outer = {203, 155},
-         .fields = {{5, 60, 185, 20}, {5, 8, 185, 21}},
-         .buttons = {{14, {5, 90, 80, 25}, ButtonLook::Blue, "OK"},
-                     {16, {110, 90, 80, 25}, ButtonLook::Blue, "Отмена"}},
-         .paint = paintExtraBackground},
-        {.name = "bitops",
-         .background = 84,
-         .picture = {200, 106},
-         .outer = {201, 110},
-         .fields = {{5, 8, 185, 21}},
-         .buttons = {{85, {5, 45, 80, 25}, ButtonLook::Blue, "OK"},
-                     {87, {110, 45, 80, 25}, ButtonLook::Blue, "Отмена"}},
-         .paint = paintBitOperationsBackground},
-        {.name = "conversion",
-         .background = 91,
-         .picture = {320, 130},
-         .outer = {324, 160},
-         .fields = {{90, 62, 195, 20}, {90, 105, 223, 20}, {90, 24, 195, 20}, {5, 24, 55, 20}},
-         .buttons = {{92, {5, 105, 55, 20}, ButtonLook::Convert, ""},
-                     {94, {284, 25, 30, 19}, ButtonLook::System, ""},
-                     {96, {284, 63, 30, 19}, ButtonLook::System, ""}},
-         .paint = paintConversionBackground},
-        {.name = "about",
-         .background = 18,
-         .picture = {300, 300},
-         .outer = {306, 286},
-         .fields = {},
-         .buttons = {{19, {5, 201, 120, 35}, ButtonLook::Orange, "Наш сайт"}},
-         .paint = paintAboutBackground},
-        {.name = "legend",
-         .background = 21,
-         .picture = {300, 150},
-         .outer = {300, 150},
-         .fields = {{5, 10, 285, 100}},
-         .buttons = {},
-         .paint = paintLegendBackground},
+        layout("power", power::kWindow, {rectOf(power::kBaseField), rectOf(power::kExponentField)},
+               {button(power::kOk, ButtonLook::Green, "OK"),
+                button(power::kCancel, ButtonLook::Green, "Отмена")},
+               paintPowerBackground),
+        layout("root", root::kWindow, {rectOf(root::kOperandField)},
+               {button(root::kOk, ButtonLook::Blue, "OK"),
+                button(root::kCancel, ButtonLook::Blue, "Отмена")},
+               paintRootBackground),
+        layout("extra", extra::kWindow,
+               {rectOf(extra::kArgumentField), rectOf(extra::kFunctionBox)},
+               {button(extra::kOk, ButtonLook::Blue, "OK"),
+                button(extra::kCancel, ButtonLook::Blue, "Отмена")},
+               paintExtraBackground),
+        layout("bitops", bits::kWindow, {rectOf(bits::kOperationBox)},
+               {button(bits::kOk, ButtonLook::Blue, "OK"),
+                button(bits::kCancel, ButtonLook::Blue, "Отмена")},
+               paintBitOperationsBackground),
+        layout("conversion", conversion::kWindow,
+               {rectOf(conversion::kTargetAlphabetField), rectOf(conversion::kResultField),
+                rectOf(conversion::kSourceAlphabetField), rectOf(conversion::kNumberField)},
+               {button(conversion::kConvert, ButtonLook::Convert, ""),
+                button(conversion::kSourceSystem, ButtonLook::System, ""),
+                button(conversion::kTargetSystem, ButtonLook::System, "")},
+               paintConversionBackground),
+        layout("about", about::kWindow, {},
+               {button(about::kWebPage, ButtonLook::Orange, "Наш сайт")}, paintAboutBackground),
+        layout("legend", legend::kWindow, {rectOf(legend::kList)}, {}, paintLegendBackground),
     };
     return layouts;
 }
