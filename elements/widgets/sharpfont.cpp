@@ -2,11 +2,17 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QGuiApplication>
 #include <QList>
-#include <QScreen>
+#include <QStringList>
 
 namespace velmo {
+
+namespace {
+
+// A bitmap size this much smaller than asked for no longer reads as the size asked for.
+constexpr int kSmallestFairPercent = 85;
+
+} // namespace
 
 QFont sharpFont(const QString &family, int pointSize)
 {
@@ -21,6 +27,13 @@ QFont sharpFont(const QString &family, int pointSize)
     for (int size : sizes) {
         if (size <= pointSize && size > chosen)
             chosen = size;
+    }
+    if (chosen * 100 < pointSize * kSmallestFairPercent) {
+        // Scaling bitmaps blurs them: a scalable substitute drawn at the size asked looks right.
+        for (const QString &substitute : QFont::substitutes(family)) {
+            if (QFontDatabase::hasFamily(substitute) && QFontDatabase::isScalable(substitute))
+                return QFont(substitute, pointSize);
+        }
     }
     font.setPointSize(chosen);
     return font;

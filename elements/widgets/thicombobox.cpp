@@ -25,6 +25,16 @@ THIComboBox::THIComboBox(QWidget *parent, const QRect &geometry, const QStringLi
             [this](int index) { chosen.fire(TData(itemText(index).toStdString())); });
 }
 
+void THIComboBox::showPopup()
+{
+    QComboBox::showPopup();
+    // Some styles lay the list over the box, hiding what it shows; the list drops below it.
+    QWidget *popup = view()->window();
+    const QPoint below = mapToGlobal(QPoint(0, height()));
+    if (popup->pos().y() < below.y())
+        popup->move(below.x(), below.y());
+}
+
 void THIComboBox::paintEvent(QPaintEvent *)
 {
     // The frame and the arrow come from the style; the field's content from the item painter.

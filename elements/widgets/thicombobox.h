@@ -28,6 +28,8 @@ public:
         return TData(currentText().toStdString());
     }};
 
+    void showPopup() override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
