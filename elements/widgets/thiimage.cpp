@@ -1,14 +1,21 @@
 #include "elements/widgets/thiimage.h"
 
-#include "elements/widgets/opaquepixmap.h"
-
 #include <QPainter>
 
 namespace velmo {
 
 THIImage::THIImage(QWidget *parent, const QRect &geometry, const QPixmap &picture)
     : QWidget(parent)
-    , m_picture(opaquePixmap(picture))
+    , m_picture(picture)
+    , m_colour(palette().color(QPalette::Button))
+{
+    setGeometry(geometry);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+THIImage::THIImage(QWidget *parent, const QRect &geometry, const QString &picturePath)
+    : QWidget(parent)
+    , m_picture(picturePath)
     , m_colour(palette().color(QPalette::Button))
 {
     setGeometry(geometry);
@@ -24,15 +31,16 @@ void THIImage::setColour(const QColor &colour)
 void THIImage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QSize size = m_picture.size().scaled(this->size(), Qt::KeepAspectRatio);
+    const QPixmap &picture = m_picture.pixmap();
+    const QSize size = picture.size().scaled(this->size(), Qt::KeepAspectRatio);
     const QRect target(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
-    if (m_picture.isNull() || target != rect())
+    if (picture.isNull() || target != rect())
         painter.fillRect(rect(), m_colour);
-    if (m_picture.isNull())
+    if (picture.isNull())
         return;
-    if (size != m_picture.size())
+    if (size != picture.size())
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(target, m_picture);
+    painter.drawPixmap(target, picture);
 }
 
 } // namespace velmo

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPixmap>
+#include "elements/widgets/lazypicture.h"
+
 #include <QWidget>
 
 namespace velmo {
@@ -14,6 +15,11 @@ class THIImage : public QWidget
 public:
     /// A picture on `parent` at `geometry`.
     THIImage(QWidget *parent, const QRect &geometry, const QPixmap &picture);
+    /// A picture on `parent` at `geometry`, read from `picturePath` when first painted.
+    THIImage(QWidget *parent, const QRect &geometry, const QString &picturePath);
+
+    /// True once the picture has been decoded.
+    bool pictureDecoded() const { return m_picture.isDecoded(); }
 
     /// The colour of the margins.
     void setColour(const QColor &colour);
@@ -22,7 +28,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap m_picture;
+    LazyPicture m_picture;
     QColor m_colour;
 };
 

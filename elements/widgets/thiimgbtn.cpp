@@ -1,6 +1,5 @@
 #include "elements/widgets/thiimgbtn.h"
 
-#include "elements/widgets/opaquepixmap.h"
 #include "elements/widgets/tooltipcontroller.h"
 
 #include <QPainter>
@@ -10,8 +9,22 @@ namespace velmo {
 THIImgBtn::THIImgBtn(QWidget *parent, const QRect &geometry, const QPixmap &normal,
                      const QPixmap &hover, const QString &hint)
     : QAbstractButton(parent)
-    , m_normal(opaquePixmap(normal))
-    , m_hover(opaquePixmap(hover))
+    , m_normal(normal)
+    , m_hover(hover)
+{
+    setUp(geometry, hint);
+}
+
+THIImgBtn::THIImgBtn(QWidget *parent, const QRect &geometry, const QString &normalPath,
+                     const QString &hoverPath, const QString &hint)
+    : QAbstractButton(parent)
+    , m_normal(normalPath)
+    , m_hover(hoverPath)
+{
+    setUp(geometry, hint);
+}
+
+void THIImgBtn::setUp(const QRect &geometry, const QString &hint)
 {
     setGeometry(geometry);
     setFocusPolicy(Qt::StrongFocus);
@@ -23,7 +36,7 @@ void THIImgBtn::paintEvent(QPaintEvent *)
 {
     // The picture is the whole face: no frame and no focus rectangle over it.
     QPainter painter(this);
-    painter.drawPixmap(0, 0, showsHoverPicture() ? m_hover : m_normal);
+    painter.drawPixmap(0, 0, (showsHoverPicture() ? m_hover : m_normal).pixmap());
 }
 
 void THIImgBtn::enterEvent(QEnterEvent *event)

@@ -3,8 +3,9 @@
 #include "elements/core/inputpoint.h"
 #include "elements/core/outputpoint.h"
 
+#include "elements/widgets/lazypicture.h"
+
 #include <QAbstractButton>
-#include <QPixmap>
 
 namespace velmo {
 
@@ -18,6 +19,9 @@ public:
     /// A button on `parent` at `geometry` with its two pictures and an optional hint (tooltip).
     THIImgBtn(QWidget *parent, const QRect &geometry, const QPixmap &normal, const QPixmap &hover,
               const QString &hint = QString());
+    /// The same with the pictures read from their resource paths when first shown.
+    THIImgBtn(QWidget *parent, const QRect &geometry, const QString &normalPath,
+              const QString &hoverPath, const QString &hint = QString());
 
     /// True while the hover picture is the one shown.
     bool showsHoverPicture() const { return m_pointerOver && !isDown(); }
@@ -36,8 +40,10 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    QPixmap m_normal;
-    QPixmap m_hover;
+    void setUp(const QRect &geometry, const QString &hint);
+
+    LazyPicture m_normal;
+    LazyPicture m_hover;
     bool m_pointerOver = false;
 };
 

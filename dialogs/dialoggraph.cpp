@@ -1,0 +1,61 @@
+#include "dialogs/dialoggraph.h"
+
+#include "elements/core/link.h"
+#include "elements/core/thicase.h"
+#include "elements/core/thieditmulti.h"
+#include "elements/core/thihub.h"
+#include "elements/widgets/thiedit.h"
+#include "elements/widgets/thiimage.h"
+#include "elements/widgets/thiimgbtn.h"
+#include "resources/resources.h"
+#include "resources/skinlayoutqt.h"
+
+namespace velmo {
+
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kEscape = 27;
+
+} // namespace
+
+DialogGraph::DialogGraph(THIMultiElement &container, THIMainForm &owner,
+                         const DialogWindowSettings &settings)
+    : TClassMultiBase(container)
+{
+    const layout::DialogFrame &window = settings.window;
+    m_form = &make<THIMainForm>(owner, QString::fromUtf8(settings.caption),
+                                layout::toQSize(window.outer), settings.frame);
+    m_form->setWindowIcon(owner.windowIcon());
+    m_ports = &makeInterface();
+    // Read when the dialog is first shown: nobody sees it before.
+    m_background = &make<THIImage>(m_form, QRect(QPoint(0, 0), layout::toQSize(window.picture)),
+                                   bitmapPath(window.background));
+
+    link(m_ports->received(DialogPorts::open), m_form->open);
+}
+
+THIEdit &DialogGraph::makeField(const layout::Rect &place, const char *hint)
+{
+    return make<THIEdit>(m_form, layout::toQRect(place), QString(), QString::fromUtf8(hint));
+}
+
+THIImgBtn &DialogGraph::makeButton(const layout::Button &place, const char *hint)
+{
+    return make<THIImgBtn>(m_form, layout::toQRect(place.place), bitmapPath(place.picture),
+                           bitmapPath(place.picture + 1), QString::fromUtf8(hint));
+}
+
+void DialogGraph::makeOkCancelKeys(const InputPoint &ok)
+{
+    auto &keys = make<THIHub>(1, 2);
+    auto &enter = make<THICase>(TData(kEnter));
+    auto &escape = make<THICase>(TData(kEscape));
+    link(m_form->keyPressed, keys.input(0));
+    link(keys.output(0), enter.check);
+    link(keys.output(1), escape.check);
+    link(enter.matched, ok);
+    link(escape.matched, m_form->closeWindow);
+}
+
+} // namespace velmo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "dialogs/dialoggraph.h"
+
+namespace velmo {
+
+class THIBoxDrawManager;
+class THIComboBox;
+class THIEdit;
+class THIImgBtn;
+
+/// The extra functions dialog: a function chosen from a list and its argument. OK raises output 0
+/// with name(argument), output 1, the done signal, then hides the window.
+class TClassChildForm_2EFDFD0 : public DialogGraph
+{
+public:
+    TClassChildForm_2EFDFD0(THIMultiElement &container, THIMainForm &owner);
+
+    /// How the main graph's container builds the dialog, owned by `owner`.
+    static THIMultiElement::ChildFactory factory(THIMainForm &owner)
+    {
+        return factoryOf<TClassChildForm_2EFDFD0>(owner);
+    }
+
+    THIEdit *argumentField = nullptr;
+    THIComboBox *functionBox = nullptr;
+    THIImgBtn *okButton = nullptr;
+    THIImgBtn *cancelButton = nullptr;
+};
+
+} // namespace velmo

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "dialogs/dialoggraph.h"
+
+namespace velmo {
+
+/// The legend dialog: the key to the notation. Its key-downs reach the main window's handler first.
+class TClassChildForm_312F3D0 : public DialogGraph
+{
+public:
+    TClassChildForm_312F3D0(THIMultiElement &container, THIMainForm &owner);
+
+    /// How the main graph's container builds the dialog, owned by `owner`.
+    static THIMultiElement::ChildFactory factory(THIMainForm &owner)
+    {
+        return factoryOf<TClassChildForm_312F3D0>(owner);
+    }
+};
+
+} // namespace velmo

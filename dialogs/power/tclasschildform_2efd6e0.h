@@ -1,0 +1,29 @@
+#pragma once
+
+#include "dialogs/dialoggraph.h"
+
+namespace velmo {
+
+class THIEdit;
+class THIImgBtn;
+
+/// The power dialog: a base and an exponent. OK raises output 0 with the exponent text, output 1
+/// with the base text and output 2, the done signal, after the window has hidden.
+class TClassChildForm_2EFD6E0 : public DialogGraph
+{
+public:
+    TClassChildForm_2EFD6E0(THIMultiElement &container, THIMainForm &owner);
+
+    /// How the main graph's container builds the dialog, owned by `owner`.
+    static THIMultiElement::ChildFactory factory(THIMainForm &owner)
+    {
+        return factoryOf<TClassChildForm_2EFD6E0>(owner);
+    }
+
+    THIEdit *baseField = nullptr;
+    THIEdit *exponentField = nullptr;
+    THIImgBtn *okButton = nullptr;
+    THIImgBtn *cancelButton = nullptr;
+};
+
+} // namespace velmo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "dialogs/dialoggraph.h"
+
+namespace velmo {
+
+class THIEdit;
+class THIImgBtn;
+
+/// The root dialog: one operand. OK raises output 1 with the operand text, hides the window, then
+/// raises output 2, the done signal.
+class TClassChildForm_2EFDA50 : public DialogGraph
+{
+public:
+    TClassChildForm_2EFDA50(THIMultiElement &container, THIMainForm &owner);
+
+    /// How the main graph's container builds the dialog, owned by `owner`.
+    static THIMultiElement::ChildFactory factory(THIMainForm &owner)
+    {
+        return factoryOf<TClassChildForm_2EFDA50>(owner);
+    }
+
+    THIEdit *operandField = nullptr;
+    THIImgBtn *okButton = nullptr;
+    THIImgBtn *cancelButton = nullptr;
+};
+
+} // namespace velmo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "elements/core/outputpoint.h"
+#include "elements/core/valuepoint.h"
+
+#include <QComboBox>
+
+namespace velmo {
+
+class THIBoxDrawManager;
+
+/// Owner-drawn drop-down list: the user can only choose one of its items, which keep the order
+/// given. No item is chosen at first, and then the box shows nothing and its text is empty. The
+/// selection field and the list's items are painted by an item painter.
+class THIComboBox : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    /// A box on `parent` at `geometry` with `items`, painted by `painter`, which must outlive it.
+    THIComboBox(QWidget *parent, const QRect &geometry, const QStringList &items,
+                const THIBoxDrawManager &painter);
+
+    /// Raised when the user chooses an item; carries its text.
+    OutputPoint chosen;
+    /// The chosen item's text, or the empty string.
+    ValuePoint textValue {[this] {
+        return TData(currentText().toStdString());
+    }};
+
+    void showPopup() override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    const THIBoxDrawManager &m_painter;
+};
+
+} // namespace velmo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "dialogs/dialoggraph.h"
+#include "tests/mainwindow/maingraphfixture.h"
+
+#include <QString>
+
+#include <string>
+
+namespace velmo {
+
+class TClassChildForm_2EFD6E0;
+class TClassChildForm_2EFDA50;
+class TClassChildForm_2EFDFD0;
+class TClassChildForm_33241D0;
+
+/// Where the user finds the dialog openers on the main window.
+namespace openers {
+constexpr QPoint kPower {145, 191};
+constexpr QPoint kRoot {145, 222};
+constexpr QPoint kExtraFunctions {145, 253};
+constexpr QPoint kLegend {211, 160};
+constexpr QPoint kBitOperations {246, 222};
+} // namespace openers
+
+/// The running main graph with its seven dialogs.
+class DialogFixture : public RunningGraphFixture
+{
+protected:
+    /// The dialog graph held by `container`.
+    static DialogGraph &dialogOf(THIMultiElement *container);
+    /// Every dialog's container, in the main graph's creation order.
+    std::vector<THIMultiElement *> dialogContainers();
+
+    TClassChildForm_2EFD6E0 &power();
+    TClassChildForm_2EFDA50 &root();
+    TClassChildForm_2EFDFD0 &extraFunctions();
+    TClassChildForm_33241D0 &bitOperations();
+
+    /// Opens the dialog through its container and waits until it is active.
+    void open(THIMultiElement *container);
+    /// A key pressed and released, delivered by the window system to the active dialog window.
+    void typeInDialog(THIMultiElement *container, int key);
+    /// Waits until the main window is active again.
+    void waitForMainWindow();
+};
+
+} // namespace velmo

@@ -1,0 +1,162 @@
+#include "dialogs/extrafunctions/tclasschildform_2efdfd0.h"
+#include "dialogs/power/tclasschildform_2efd6e0.h"
+#include "elements/core/eventgate.h"
+#include "elements/core/thimultielement.h"
+#include "elements/widgets/thicombobox.h"
+#include "elements/widgets/thiedit.h"
+#include "elements/widgets/thiimage.h"
+#include "elements/widgets/thiimgbtn.h"
+#include "tests/dialogs/dialogfixture.h"
+
+#include <QTest>
+
+namespace velmo {
+namespace {
+
+struct DialogRow
+{
+    const char *caption;
+    QSize outer;
+    bool minimizeBox;
+    QSize picture;
+    QColor background;
+};
+
+const QColor kButtonFace = QColor();
+
+// In the main graph's creation order: power, root, extra functions, about, legend, bit
+// operations, base conversion.
+const DialogRow kDialogs[] = {
+    {"x^y", {199, 169}, false, {200, 150}, kButtonFace},
+    {"корень", {185, 123}, false, {182, 111}, kButtonFace},
+    {"Доп. действия", {203, 155}, false, {200, 125}, kButtonFace},
+    {"О программе", {306, 286}, true, {300, 300}, kButtonFace},
+    {"Расшифровка обозначений", {300, 150}, false, {300, 150}, QColor(0, 128, 128)},
+    {"Битовые операции", {201, 110}, false, {200, 106}, kButtonFace},
+    {"Перевод чисел в другие системы", {324, 160}, false, {320, 130}, kButtonFace},
+};
+
+using DialogFrameTest = DialogFixture;
+
+TEST_F(DialogFrameTest, HiddenAtStartWithNothingDecodedThenCentredWhenShown)
+{
+    const std::vector<THIMultiElement *> containers = dialogContainers();
+    ASSERT_EQ(containers.size(), std::size(kDialogs));
+    for (std::size_t i = 0; i < containers.size(); ++i) {
+        const DialogRow &row = kDialogs[i];
+        SCOPED_TRACE(row.caption);
+        DialogGraph &dialog = dialogOf(containers[i]);
+        THIMainForm &form = dialog.form();
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_FALSE(form.testAttribute(Qt::WA_WState_Created)) << "no native window yet";
+        EXPECT_FALSE(dialog.background().pictureDecoded());
+
+        open(containers[i]);
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.pos(),
+                  QPoint((1280 - row.outer.width()) / 2, (1024 - row.outer.height()) / 2));
+        EXPECT_EQ(form.windowTitle(), QString::fromUtf8(row.caption));
+        EXPECT_EQ(form.parentWidget(), &graph().form);
+        EXPECT_EQ(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint), row.minimizeBox);
+        EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(form.windowIcon().cacheKey(), graph().form.windowIcon().cacheKey());
+        EXPECT_EQ(form.font().family(), QStringLiteral("MS Sans Serif"));
+        EXPECT_EQ(form.font().pointSize(), 8);
+        const QColor colour = row.background.isValid()
+            ? row.background
+            : graph().form.palette().color(QPalette::Button);
+        EXPECT_EQ(form.palette().color(QPalette::Window), colour);
+        EXPECT_EQ(dialog.background().geometry(), QRect(QPoint(0, 0), row.picture));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.background().pictureDecoded(); }));
+
+        form.closeWindow(TData());
+        EXPECT_FALSE(form.isVisible());
+        waitForMainWindow();
+    }
+}
+
+TEST_F(DialogFrameTest, IntegerZeroHidesAndAnyOtherValueOpens)
+{
+    THIMultiElement *container = graph().containers.rootDialog;
+    THIMainForm &form = dialogOf(container).form();
+    container->input(DialogPorts::open)(TData("0"));
+    EXPECT_TRUE(form.isVisible());
+    container->input(DialogPorts::open)(TData(0));
+    EXPECT_FALSE(form.isVisible());
+    waitForMainWindow();
+}
+
+TEST_F(DialogFrameTest, OpeningAnOpenDialogChangesNothingElse)
+{
+    open(graph().containers.powerDialog);
+    THIMainForm &form = power().form();
+    power().baseField->setText(QStringLiteral("2"));
+    form.move(100, 120);
+    open(graph().containers.powerDialog);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.pos(), QPoint(100, 120));
+    EXPECT_EQ(power().baseField->text(), QStringLiteral("2"));
+    EXPECT_EQ(line(), "");
+}
+
+TEST_F(DialogFrameTest, ContentsKeptWhicheverWayTheDialogWasLeft)
+{
+    for (const std::string way : {"OK", "Cancel", "Escape", "close box"}) {
+        SCOPED_TRACE(way);
+        open(graph().containers.powerDialog);
+        power().baseField->setText(QStringLiteral("2"));
+        power().exponentField->setText(QStringLiteral("10"));
+        if (way == "OK")
+            QTest::mouseClick(power().okButton, Qt::LeftButton);
+        else if (way == "Cancel")
+            QTest::mouseClick(power().cancelButton, Qt::LeftButton);
+        else if (way == "Escape")
+            typeInDialog(graph().containers.powerDialog, Qt::Key_Escape);
+        else
+            EXPECT_FALSE(power().form().close());
+        EXPECT_FALSE(power().form().isVisible());
+        waitForMainWindow();
+        open(graph().containers.powerDialog);
+        EXPECT_EQ(power().baseField->text(), QStringLiteral("2"));
+        EXPECT_EQ(power().exponentField->text(), QStringLiteral("10"));
+        power().form().closeWindow(TData());
+        waitForMainWindow();
+    }
+}
+
+TEST_F(DialogFrameTest, ChosenFunctionKeptForTheNextOpening)
+{
+    open(graph().containers.extraFunctionsDialog);
+    extraFunctions().functionBox->setCurrentIndex(2);
+    extraFunctions().argumentField->setText(QStringLiteral("45"));
+    QTest::mouseClick(extraFunctions().okButton, Qt::LeftButton);
+    waitForMainWindow();
+    open(graph().containers.extraFunctionsDialog);
+    EXPECT_EQ(extraFunctions().functionBox->currentText(), QStringLiteral("cos"));
+    EXPECT_EQ(extraFunctions().argumentField->text(), QStringLiteral("45"));
+}
+
+TEST_F(DialogFrameTest, FocusFlagFollowsTheLineWhenTheMainWindowIsActiveAgain)
+{
+    focusLine();
+    open(graph().containers.powerDialog);
+    EXPECT_FALSE(power().form().close());
+    waitForMainWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return graph().controls.expressionLine->hasFocus(); }));
+    EXPECT_EQ(focusFlag().integerPart(), 1);
+    type(Qt::Key_7);
+    EXPECT_EQ(line(), "7") << "typed by the line alone, not appended as well";
+}
+
+TEST_F(DialogFrameTest, ClosingTheMainWindowHidesEveryDialogFirst)
+{
+    open(graph().containers.powerDialog);
+    open(graph().containers.legendDialog);
+    graph().form.close();
+    for (THIMultiElement *container : dialogContainers())
+        EXPECT_FALSE(dialogOf(container).form().isVisible());
+    EXPECT_FALSE(EventGate::isOpen());
+}
+
+} // namespace
+} // namespace velmo

@@ -1,0 +1,268 @@
+#!/usr/bin/env bash
+# The dialogs of the real calculator on a private X server with a window manager: a user builds a
+# power, a root, a function and an operator in their dialogs and finds each at the end of the
+# expression line; Escape and the close box deliver nothing and leave the line taking keys.
+#
+# Usage: dialogs.sh VELMO OUTPUT_DIR
+# Exits 77 (skipped) when the X tools it needs are missing.
+set -euo pipefail
+
+velmo=${1:?usage: dialogs.sh VELMO OUTPUT_DIR}
+out=${2:?usage: dialogs.sh VELMO OUTPUT_DIR}
+
+for tool in Xvfb xdpyinfo xdotool xclip xprop openbox; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "SKIP: $tool is not installed"
+        exit 77
+    fi
+done
+mkdir -p "$out"
+
+xvfb_pid=""
+wm_pid=""
+velmo_pid=""
+window=""
+log="$out/velmo.log"
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [[ -n $window ]] && command -v import >/dev/null 2>&1 \
+        && import -window root "$out/failure.png" 2>/dev/null; then
+        echo "the screen at the failure: $out/failure.png" >&2
+    fi
+    if [[ -s $log ]]; then
+        echo "--- program output ---" >&2
+        cat "$log" >&2
+    fi
+    exit 1
+}
+
+cleanup() {
+    if [[ -n $velmo_pid ]] && kill -0 "$velmo_pid" 2>/dev/null; then
+        kill "$velmo_pid" 2>/dev/null || true
+        wait "$velmo_pid" 2>/dev/null || true
+    fi
+    if [[ -n $wm_pid ]]; then
+        kill "$wm_pid" 2>/dev/null || true
+        wait "$wm_pid" 2>/dev/null || true
+    fi
+    if [[ -n $xvfb_pid ]]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+}
+trap cleanup EXIT
+
+# A display of our own, so that nothing else on the machine sees or disturbs the test. Another
+# server may take a free-looking number first, so each candidate is checked after starting.
+start_display() {
+    local number
+    for number in $(seq 91 139); do
+        [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
+        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        for _ in $(seq 50); do
+            if ! kill -0 "$xvfb_pid" 2>/dev/null; then
+                break
+            fi
+            if xdpyinfo -display ":$number" >/dev/null 2>&1; then
+                export DISPLAY=":$number"
+                return 0
+            fi
+            sleep 0.1
+        done
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=""
+    done
+    return 1
+}
+
+start_display || fail "no X display could be started"
+echo "X server on $DISPLAY"
+# A window manager frames the dialogs, activates windows and hands out the focus, as on a desktop.
+openbox --sm-disable >"$out/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+
+# The program itself, on the X server whatever platform the tests around it use. The toolkit's
+# own caches are still held at exit, which LeakSanitizer would report.
+export QT_QPA_PLATFORM=xcb
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+# The program saves its view and float settings at every start: keep them out of the user's own
+# configuration, and start from none.
+export XDG_CONFIG_HOME="$out/config"
+rm -rf "$XDG_CONFIG_HOME"
+mkdir -p "$XDG_CONFIG_HOME"
+
+# Runs velmo with the given arguments in the background and waits for its first visible window.
+launch() {
+    "$velmo" "$@" >"$log" 2>&1 &
+    velmo_pid=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$velmo_pid" 2>/dev/null \
+        | head -n 1) || true
+    [[ -n $window ]] || fail "velmo $* showed no window within 30 s"
+    sleep 0.5
+}
+
+
+# A left click at (x, y) of window $1 (client coordinates).
+click_in() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    sleep 0.3
+}
+
+# The calculator's buttons, at their centres.
+power_button=(177 206)
+root_button=(177 237)
+extra_button=(195 268)
+bits_button=(267 237)
+clear_button=(77 268)
+one_button=(25 175)
+
+# The visible windows of the program.
+visible_windows() {
+    xdotool search --onlyvisible --pid "$velmo_pid" 2>/dev/null || true
+}
+
+# Waits for the active window to be the one called $1 and prints its id.
+wait_active() {
+    local id name
+    for _ in $(seq 30); do
+        id=$(xdotool getactivewindow 2>/dev/null || true)
+        name=$(xdotool getwindowname "$id" 2>/dev/null || true)
+        if [[ $name == "$1" ]]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the active window is '$name', not '$1'"
+}
+
+# Clicks a button of the main window and waits for the dialog called $3 to be active.
+open_dialog() {
+    click_in "$window" "$1" "$2"
+    dialog=$(wait_active "$3")
+    sleep 0.3
+}
+
+# The dialog's frame: sets left right top bottom (the frame's widths) and frame_x frame_y
+# frame_w frame_h (its outer rectangle on the screen).
+read_frame() {
+    local info
+    read -r left right top bottom <<<"$(xprop -id "$dialog" _NET_FRAME_EXTENTS \
+        | sed 's/.*= //; s/,//g')"
+    info=$(xwininfo -id "$dialog")
+    frame_x=$(($(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info") - left))
+    frame_y=$(($(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info") - top))
+    frame_w=$(($(sed -n 's/.*Width: *//p' <<<"$info") + left + right))
+    frame_h=$(($(sed -n 's/.*Height: *//p' <<<"$info") + top + bottom))
+}
+
+# Checks the dialog's outer size (frame included) and that it is centred on the 1280×1024 screen.
+expect_frame() {
+    read_frame
+    [[ "${frame_w}x$frame_h" == "$1x$2" ]] \
+        || fail "the dialog's outer size is ${frame_w}x$frame_h, expected $1x$2"
+    [[ "$frame_x,$frame_y" == "$(((1280 - $1) / 2)),$(((1024 - $2) / 2))" ]] \
+        || fail "the dialog's frame is at $frame_x,$frame_y, not centred"
+    echo "ok: outer size ${frame_w}x$frame_h at $frame_x,$frame_y (frame $left $right $top $bottom)"
+}
+
+# The expression line's text, copied through the clipboard from the line itself. Leaves the
+# focus on a keypad button.
+line_text() {
+    click_in "$window" 150 145
+    xdotool key --delay 100 ctrl+a ctrl+c
+    sleep 0.3
+    timeout 5 xclip -o -selection clipboard 2>/dev/null || true
+}
+
+expect_line() {
+    local text
+    text=$(line_text)
+    [[ $text == "$1" ]] || fail "the line holds '$text', expected '$1'"
+    echo "ok: the line holds '$1'"
+}
+
+clear_line() {
+    click_in "$window" "${clear_button[@]}"
+}
+
+launch
+[[ $(visible_windows | wc -l) -eq 1 ]] || fail "a dialog is visible at start-up"
+# Clipboard reading needs something there first, or xclip would wait for nothing.
+clear_line
+
+# Power: 2, Tab, 10, Enter.
+open_dialog "${power_button[@]}" "x^y"
+expect_frame 199 169
+xdotool key --delay 100 2 Tab 1 0 Return
+sleep 0.3
+expect_line "2^10"
+
+# Root: 16 and the OK button.
+clear_line
+open_dialog "${root_button[@]}" "корень"
+expect_frame 185 123
+xdotool key --delay 100 1 6
+click_in "$dialog" 45 72
+expect_line "sqrt(16)"
+
+# Extra functions: "sin" from the list (its second row below the box), argument 30, Enter.
+clear_line
+open_dialog "${extra_button[@]}" "Доп. действия"
+expect_frame 203 155
+click_in "$dialog" 100 18
+click_in "$dialog" 100 59
+click_in "$dialog" 100 70
+xdotool key --delay 100 3 0 Return
+sleep 0.3
+expect_line "sin(30)"
+
+# Bit operations: "xor" (the third row) and OK.
+clear_line
+open_dialog "${bits_button[@]}" "Битовые операции"
+expect_frame 201 110
+click_in "$dialog" 100 18
+click_in "$dialog" 100 79
+click_in "$dialog" 45 57
+expect_line " xor "
+
+# Escape in the power dialog delivers nothing.
+clear_line
+click_in "$window" "${one_button[@]}"
+open_dialog "${power_button[@]}" "x^y"
+xdotool key --delay 100 5 Escape
+sleep 0.3
+[[ $(visible_windows | wc -l) -eq 1 ]] || fail "Escape left the power dialog open"
+expect_line "1"
+
+# The close box of the root dialog: nothing delivered, and the main window takes keys again
+# with the focus flag right, whichever control has the focus.
+clear_line
+open_dialog "${root_button[@]}" "корень"
+read_frame
+# The close box is the rightmost button of the caption bar.
+xdotool mousemove $((frame_x + frame_w - 12)) $((frame_y + top / 2)) click 1
+sleep 0.5
+[[ $(visible_windows | wc -l) -eq 1 ]] || fail "the close box left the root dialog open"
+wait_active "Velmo калькулятор+ v 1.0" >/dev/null
+xdotool key --delay 100 7
+sleep 0.3
+click_in "$window" 150 145
+xdotool key --delay 100 End 8
+sleep 0.3
+expect_line "78"
+
+if command -v import >/dev/null 2>&1; then
+    open_dialog "${extra_button[@]}" "Доп. действия"
+    click_in "$dialog" 100 18
+    import -window root "$out/dialogs.png"
+    echo "screenshot: $out/dialogs.png"
+fi
+echo "ok: the dialogs build their pieces"
