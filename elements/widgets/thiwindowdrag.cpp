@@ -20,17 +20,47 @@ THIWindowDrag::~THIWindowDrag()
 
 bool THIWindowDrag::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched != m_form)
+        return false;
+    if (m_following != Qt::NoButton)
+        return follow(*event);
     const QEvent::Type type = event->type();
-    if (watched != m_form
-        || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick))
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
         return false;
     // A press that a control left unhandled also arrives here; it is still not on the background.
-    const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
-    if (m_form->childAt(at))
+    const auto &press = static_cast<const QMouseEvent &>(*event);
+    if (m_form->childAt(press.position().toPoint()))
         return false;
-    if (QWindow *window = m_form->windowHandle())
+    if (press.button() != Qt::LeftButton) {
+        m_following = press.button();
+        m_grip = press.globalPosition().toPoint() - m_form->pos();
+    } else if (QWindow *window = m_form->windowHandle()) {
         startMove(*window);
+    }
     return true;
+}
+
+bool THIWindowDrag::follow(const QEvent &event)
+{
+    switch (event.type()) {
+    case QEvent::MouseMove: {
+        const auto &move = static_cast<const QMouseEvent &>(event);
+        if (move.buttons() & m_following)
+            m_form->move(move.globalPosition().toPoint() - m_grip);
+        else
+            m_following = Qt::NoButton; // the release went elsewhere
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (static_cast<const QMouseEvent &>(event).button() == m_following)
+            m_following = Qt::NoButton;
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool THIWindowDrag::startMove(QWindow &window)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 
 class QWidget;
@@ -9,7 +10,9 @@ class QWindow;
 namespace velmo {
 
 /// Moves a window by its background: a press of any mouse button on the form itself, not on one
-/// of its controls, hands the window to the window system's move loop, and does nothing else.
+/// of its controls, moves the window and does nothing else. The left button hands the window to
+/// the window system's move loop. Window managers end that loop only when the left button comes
+/// up, so the other buttons move the window themselves, following the pointer until released.
 class THIWindowDrag : public QObject
 {
     Q_OBJECT
@@ -25,7 +28,12 @@ protected:
     virtual bool startMove(QWindow &window);
 
 private:
+    bool follow(const QEvent &event);
+
     QPointer<QWidget> m_form;
+    Qt::MouseButton m_following = Qt::NoButton; ///< the button held for a drag of our own
+    QPoint m_grip;                              ///< the pointer's place relative to the window
+
 };
 
 } // namespace velmo

@@ -244,7 +244,7 @@ window_place() {
 }
 
 # Presses button $1 on the background at (5, 100), moves the mouse by (40, 30), releases: the
-# window must have followed.
+# window must have followed, and must stay put afterwards.
 expect_drag() {
     local button=$1 before after
     before=$(window_place)
@@ -258,10 +258,11 @@ expect_drag() {
     local bx=${before%,*} by=${before#*,} ax=${after%,*} ay=${after#*,}
     ((ax - bx == 40 && ay - by == 30)) \
         || fail "a drag with button $button moved the window from $before to $after"
-    # The toolkit asks the window manager for a move as if by the left button, so openbox ends a
-    # move begun with another button only at the next left click.
-    xdotool click 1
+    # The drag ends with the button's release: the window stays when the pointer moves on.
+    xdotool mousemove_relative --sync 30 30
     sleep 0.3
+    [[ $(window_place) == "$after" ]] \
+        || fail "the window kept following the pointer after button $button was released"
     echo "ok: a drag with mouse button $button moves the window"
 }
 

@@ -67,14 +67,28 @@ protected:
     RecordingDrag m_drag {m_form};
 };
 
-TEST_F(WindowDragTest, AnyButtonOnTheBackgroundStartsAMoveAndNothingElse)
+TEST_F(WindowDragTest, LeftButtonOnTheBackgroundStartsTheSystemMoveAndNothingElse)
 {
-    const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
-    int row = 0;
-    for (Qt::MouseButton button : buttons) {
-        press(button, QPoint(150 + 20 * row, 250));
-        ++row;
-        EXPECT_EQ(m_drag.moves, row) << "button " << button;
+    press(Qt::LeftButton, QPoint(150, 250));
+    EXPECT_EQ(m_drag.moves, 1);
+    EXPECT_EQ(m_form.presses, 0);
+}
+
+// A window manager ends its move only when the left button comes up, so the other buttons drag
+// the window themselves and must let go on release.
+TEST_F(WindowDragTest, OtherButtonsOnTheBackgroundMoveTheWindowUntilReleased)
+{
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        QWindow *window = m_form.windowHandle();
+        const QPoint start = m_form.pos();
+        QTest::mousePress(window, button, {}, QPoint(150, 250));
+        QTest::mouseMove(window, QPoint(190, 280));
+        EXPECT_EQ(m_form.pos() - start, QPoint(40, 30)) << "button " << button;
+        QTest::mouseRelease(window, button, {}, QPoint(150, 250));
+        const QPoint released = m_form.pos();
+        QTest::mouseMove(window, QPoint(100, 100));
+        EXPECT_EQ(m_form.pos(), released) << "button " << button << " let go";
+        EXPECT_EQ(m_drag.moves, 0) << "button " << button;
         EXPECT_EQ(m_form.presses, 0) << "button " << button;
     }
 }
