@@ -17,16 +17,31 @@ THIComboBox::THIComboBox(QWidget *parent, const QRect &geometry, const QStringLi
 {
     setGeometry(geometry);
     setEditable(false);
-    setFont(sharpFont(QStringLiteral("MS Sans Serif"), 13));
-    setItemDelegate(painter.makeDelegate(this));
     addItems(items);
     setCurrentIndex(-1);
     connect(this, &QComboBox::activated, this,
             [this](int index) { chosen.fire(TData(itemText(index).toStdString())); });
 }
 
+void THIComboBox::prepare()
+{
+    // The face and the list view cost start-up time; nobody sees them before the box is shown.
+    if (m_prepared)
+        return;
+    m_prepared = true;
+    setFont(sharpFont(QStringLiteral("MS Sans Serif"), 13));
+    setItemDelegate(m_painter.makeDelegate(this));
+}
+
+void THIComboBox::showEvent(QShowEvent *event)
+{
+    prepare();
+    QComboBox::showEvent(event);
+}
+
 void THIComboBox::showPopup()
 {
+    prepare();
     QComboBox::showPopup();
     // Some styles lay the list over the box, hiding what it shows; the list drops below it.
     QWidget *popup = view()->window();

@@ -31,10 +31,14 @@ public:
     void showPopup() override;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void prepare();
+
     const THIBoxDrawManager &m_painter;
+    bool m_prepared = false;
 };
 
 } // namespace velmo

@@ -99,6 +99,7 @@ TEST(ComboBoxTest, ChooseOnlyUnsortedNothingChosenTwentyPixelRows)
     EXPECT_EQ(box.textValue.answer().toText(), "");
     EXPECT_EQ(box.itemText(0), QStringLiteral("xor"));
     EXPECT_EQ(box.geometry(), QRect(5, 8, 185, 21));
+    window.show();
     EXPECT_EQ(box.view()->sizeHintForRow(0), THIBoxDrawManager::kItemHeight);
     box.setCurrentIndex(2);
     EXPECT_EQ(box.textValue.answer().toText(), "or");
@@ -109,6 +110,7 @@ TEST(ComboBoxTest, ThirteenPointFaceIsDrawnAtOneOfItsOwnSizes)
     QWidget window;
     THIBoxDrawManager painter(THIBoxDrawManager::ColourSet::Lists);
     THIComboBox box(&window, QRect(5, 8, 185, 21), {QStringLiteral("sin")}, painter);
+    window.show();
     const QFontInfo face(box.font());
     if (QFontDatabase::isScalable(face.family()))
         EXPECT_EQ(face.pointSize(), 13);

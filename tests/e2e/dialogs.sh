@@ -54,10 +54,11 @@ cleanup() {
 trap cleanup EXIT
 
 # A display of our own, so that nothing else on the machine sees or disturbs the test. Another
-# server may take a free-looking number first, so each candidate is checked after starting.
+# server may take a free-looking number first, so each candidate is checked after starting; the
+# numbers are apart from those of the calculator's own run, which may run at the same time.
 start_display() {
     local number
-    for number in $(seq 91 139); do
+    for number in $(seq 140 189); do
         [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
         Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
         xvfb_pid=$!
@@ -65,7 +66,7 @@ start_display() {
             if ! kill -0 "$xvfb_pid" 2>/dev/null; then
                 break
             fi
-            if xdpyinfo -display ":$number" >/dev/null 2>&1; then
+            if xdpyinfo -display ":$number" >/dev/null 2>&1 && kill -0 "$xvfb_pid" 2>/dev/null; then
                 export DISPLAY=":$number"
                 return 0
             fi
