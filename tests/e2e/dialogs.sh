@@ -129,6 +129,15 @@ visible_windows() {
     xdotool search --onlyvisible --pid "$velmo_pid" 2>/dev/null || true
 }
 
+# Waits up to three seconds for the main window to be the program's only visible window.
+only_main_visible() {
+    for _ in $(seq 30); do
+        [[ $(visible_windows | wc -l) -eq 1 ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # Waits for the active window to be the one called $1 and prints its id.
 wait_active() {
     local id name
@@ -238,9 +247,9 @@ expect_line " xor "
 clear_line
 click_in "$window" "${one_button[@]}"
 open_dialog "${power_button[@]}" "x^y"
-xdotool key --delay 100 5 Escape
 sleep 0.3
-[[ $(visible_windows | wc -l) -eq 1 ]] || fail "Escape left the power dialog open"
+xdotool key --delay 100 5 Escape
+only_main_visible || fail "Escape left the power dialog open"
 expect_line "1"
 
 # The close box of the root dialog: nothing delivered, and the main window takes keys again
@@ -251,7 +260,7 @@ read_frame
 # The close box is the rightmost button of the caption bar.
 xdotool mousemove $((frame_x + frame_w - 12)) $((frame_y + top / 2)) click 1
 sleep 0.5
-[[ $(visible_windows | wc -l) -eq 1 ]] || fail "the close box left the root dialog open"
+only_main_visible || fail "the close box left the root dialog open"
 wait_active "Velmo калькулятор+ v 1.0" >/dev/null
 xdotool key --delay 100 7
 sleep 0.3
