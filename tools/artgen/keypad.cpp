@@ -1,5 +1,6 @@
 #include "tools/artgen/keypad.h"
 
+#include "tools/artgen/canvas.h"
 #include "tools/artgen/fonts.h"
 #include "tools/artgen/glyphs.h"
 #include "tools/artgen/skin.h"
@@ -117,7 +118,7 @@ QImage paintKey(const QImage &background, const Key &key, bool hover)
     QImage image = backdrop(background, key.rect);
     QPainter painter(&image);
     prepare(painter);
-    const QRectF face = QRectF(image.rect()).adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    const QRectF face = logicalRect(image).adjusted(kMargin, kMargin, -kMargin, -kMargin);
     const Tone tone = toneOf(key.family);
     paintFace(painter, face, kRadius, hover ? brightened(tone) : tone);
     if (hover)
