@@ -16,6 +16,7 @@
 #include "elements/core/thimultielement.h"
 #include "elements/core/thisharedvalue.h"
 #include "elements/core/thivaluestore.h"
+#include "elements/widgets/lazypixmap.h"
 #include "elements/widgets/thiedit.h"
 #include "elements/widgets/thiimgbtn.h"
 #include "elements/widgets/thimainform.h"
@@ -56,9 +57,18 @@ constexpr TitleButton kFloatOn {{238, 4, 24, 26}, 26, 27, "Включить ре
 constexpr TitleButton kFloatOff {{238, 4, 24, 26}, 1, 2, "Выключить режим \"поплавок\""};
 constexpr TitleButton kClose {{262, 4, 32, 26}, 22, 23, "Закрыть"};
 
-QPixmap picture(int number)
+// Pictures are drawn for the window's screen: at twice the size where pixels are dense.
+QPixmap picture(const QWidget &window, int number)
 {
-    return QPixmap(bitmapPath(number));
+    return QPixmap::fromImage(bitmap(number, window.devicePixelRatio()));
+}
+
+// A hover picture is decoded when the pointer first comes over its button.
+LazyPixmap hoverPicture(const QWidget &window, int number)
+{
+    return LazyPixmap([ratio = window.devicePixelRatio(), number] {
+        return QPixmap::fromImage(bitmap(number, ratio));
+    });
 }
 
 THIMathParse::Settings evaluatorSettings()
@@ -93,16 +103,17 @@ TClassMainForm_3237170::~TClassMainForm_3237170() = default;
 void TClassMainForm_3237170::makeElements()
 {
     form.setWindowIcon(programIcon());
-    form.setBackground(QImage(bitmapPath(0)));
+    form.setBackground(bitmap(0, form.devicePixelRatio()));
 
     for (const KeypadButton &key : kKeypad) {
-        keypad.push_back(&make<THIImgBtn>(&form, QRect(key.left, key.top, key.width, key.height),
-                                          picture(key.picture), picture(key.hoverPicture),
-                                          QString::fromUtf8(key.hint)));
+        keypad.push_back(&make<THIImgBtn>(
+            &form, QRect(key.left, key.top, key.width, key.height), picture(form, key.picture),
+            hoverPicture(form, key.hoverPicture), QString::fromUtf8(key.hint)));
     }
     const auto titleButton = [this](const TitleButton &button) {
-        return &make<THIImgBtn>(&form, button.geometry, picture(button.picture),
-                                picture(button.hoverPicture), QString::fromUtf8(button.hint));
+        return &make<THIImgBtn>(&form, button.geometry, picture(form, button.picture),
+                                hoverPicture(form, button.hoverPicture),
+                                QString::fromUtf8(button.hint));
     };
     minimizeButton = titleButton(kMinimize);
     floatOnButton = titleButton(kFloatOn);

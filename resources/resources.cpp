@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
 
 namespace velmo {
 
@@ -13,10 +15,31 @@ constexpr int kIconSizes[] = {16, 32, 48, 256};
 
 } // namespace
 
-QString bitmapPath(int number)
+QString bitmapPath(int number, int scale)
 {
     Q_ASSERT(number >= 0 && number < kBitmapCount);
-    return QStringLiteral(":/bitmaps/BITMAP%1.png").arg(number);
+    Q_ASSERT(scale == 1 || scale == 2);
+    if (scale == 1)
+        return QStringLiteral(":/bitmaps/BITMAP%1.png").arg(number);
+    return QStringLiteral(":/bitmaps/BITMAP%1@%2x.png").arg(number).arg(scale);
+}
+
+int bitmapScale(qreal devicePixelRatio)
+{
+    return devicePixelRatio > 1.0 ? 2 : 1;
+}
+
+QImage bitmap(int number, qreal devicePixelRatio)
+{
+    const int scale = bitmapScale(devicePixelRatio);
+    // Naming the format keeps the reader from probing the image-format plugins (and loading
+    // them, with their libraries) to find one for a file that is PNG by construction; PNG
+    // itself is built into Qt.
+    QImageReader reader(bitmapPath(number, scale), QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    image.setDevicePixelRatio(scale);
+    return image;
 }
 
 QString iconPath(int size)

@@ -8,10 +8,11 @@
 namespace velmo {
 
 THIImgBtn::THIImgBtn(QWidget *parent, const QRect &geometry, const QPixmap &normal,
-                     const QPixmap &hover, const QString &hint)
+                     const LazyPixmap &hover, const QString &hint)
     : QAbstractButton(parent)
     , m_normal(opaquePixmap(normal))
-    , m_hover(opaquePixmap(hover))
+    , m_hover(hover.isLoaded() ? LazyPixmap(opaquePixmap(hover.get()))
+                               : LazyPixmap([hover] { return opaquePixmap(hover.get()); }))
 {
     setGeometry(geometry);
     setFocusPolicy(Qt::StrongFocus);
@@ -23,7 +24,12 @@ void THIImgBtn::paintEvent(QPaintEvent *)
 {
     // The picture is the whole face: no frame and no focus rectangle over it.
     QPainter painter(this);
-    painter.drawPixmap(0, 0, showsHoverPicture() ? m_hover : m_normal);
+    painter.drawPixmap(0, 0, shownPicture());
+}
+
+const QPixmap &THIImgBtn::shownPicture() const
+{
+    return showsHoverPicture() ? m_hover.get() : m_normal;
 }
 
 void THIImgBtn::enterEvent(QEnterEvent *event)
