@@ -6,12 +6,23 @@
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
+#include <QPixmap>
 
 namespace velmo {
 
 namespace {
 
 constexpr int kIconSizes[] = {16, 32, 48, 256};
+
+// Naming the format keeps the reader from probing the image-format plugins (and loading them,
+// with their libraries) to find one for a file that is PNG by construction; PNG itself is built
+// into Qt.
+QImage readPng(const QString &path)
+{
+    QImageReader reader(path, QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 } // namespace
 
@@ -32,12 +43,7 @@ int bitmapScale(qreal devicePixelRatio)
 QImage bitmap(int number, qreal devicePixelRatio)
 {
     const int scale = bitmapScale(devicePixelRatio);
-    // Naming the format keeps the reader from probing the image-format plugins (and loading
-    // them, with their libraries) to find one for a file that is PNG by construction; PNG
-    // itself is built into Qt.
-    QImageReader reader(bitmapPath(number, scale), QByteArrayLiteral("png"));
-    reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
+    QImage image = readPng(bitmapPath(number, scale));
     image.setDevicePixelRatio(scale);
     return image;
 }
@@ -52,9 +58,11 @@ QString iconPath(int size)
 
 QIcon programIcon()
 {
+    // Added as pixmaps: QIcon::addFile would probe the image-format plugins for each file. The
+    // window system takes every size when the window is shown, so none is decoded in vain.
     QIcon icon;
     for (int size : kIconSizes)
-        icon.addFile(iconPath(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(readPng(iconPath(size))));
     return icon;
 }
 
