@@ -5,6 +5,7 @@
 #include "elements/core/thieditmulti.h"
 #include "elements/core/thihub.h"
 #include "elements/widgets/thiedit.h"
+#include "elements/widgets/lazypixmap.h"
 #include "elements/widgets/thiimage.h"
 #include "elements/widgets/thiimgbtn.h"
 #include "resources/resources.h"
@@ -30,7 +31,7 @@ DialogGraph::DialogGraph(THIMultiElement &container, THIMainForm &owner,
     m_ports = &makeInterface();
     // Read when the dialog is first shown: nobody sees it before.
     m_background = &make<THIImage>(m_form, QRect(QPoint(0, 0), layout::toQSize(window.picture)),
-                                   bitmapPath(window.background));
+                                   skinPicture(window.background, owner.devicePixelRatio()));
 
     link(m_ports->received(DialogPorts::open), m_form->open);
 }
@@ -42,8 +43,9 @@ THIEdit &DialogGraph::makeField(const layout::Rect &place, const char *hint)
 
 THIImgBtn &DialogGraph::makeButton(const layout::Button &place, const char *hint)
 {
-    return make<THIImgBtn>(m_form, layout::toQRect(place.place), bitmapPath(place.picture),
-                           bitmapPath(place.picture + 1), QString::fromUtf8(hint));
+    const qreal ratio = m_form->devicePixelRatio();
+    return make<THIImgBtn>(m_form, layout::toQRect(place.place), skinPicture(place.picture, ratio),
+                           skinPicture(place.picture + 1, ratio), QString::fromUtf8(hint));
 }
 
 void DialogGraph::makeOkCancelKeys(const InputPoint &ok)

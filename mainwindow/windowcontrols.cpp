@@ -1,6 +1,7 @@
 #include "mainwindow/windowcontrols.h"
 
 #include "elements/core/elementowner.h"
+#include "elements/widgets/lazypixmap.h"
 #include "elements/widgets/thiedit.h"
 #include "elements/widgets/thiimgbtn.h"
 #include "elements/widgets/thimainform.h"
@@ -8,7 +9,6 @@
 #include "resources/skinlayoutqt.h"
 
 #include <QImage>
-#include <QPixmap>
 
 namespace velmo {
 
@@ -19,16 +19,15 @@ constexpr char kFloatOnHint[] = "Включить режим \"поплавок\
 constexpr char kFloatOffHint[] = "Выключить режим \"поплавок\"";
 constexpr char kCloseHint[] = "Закрыть";
 
-QPixmap picture(int number)
-{
-    return QPixmap(bitmapPath(number));
-}
-
+// Pictures are drawn for the window's screen, at twice the size where pixels are dense, and
+// decoded when first shown: a hover picture only when the pointer first comes over its button.
 THIImgBtn &makeButton(ElementOwner &graph, THIMainForm &form, const layout::Button &button,
                       const char *hint)
 {
-    return graph.make<THIImgBtn>(&form, layout::toQRect(button.place), picture(button.picture),
-                                 picture(button.picture + 1), QString::fromUtf8(hint));
+    const qreal ratio = form.devicePixelRatio();
+    return graph.make<THIImgBtn>(&form, layout::toQRect(button.place),
+                                 skinPicture(button.picture, ratio),
+                                 skinPicture(button.picture + 1, ratio), QString::fromUtf8(hint));
 }
 
 } // namespace
@@ -36,7 +35,7 @@ THIImgBtn &makeButton(ElementOwner &graph, THIMainForm &form, const layout::Butt
 MainWindowControls::MainWindowControls(ElementOwner &graph, THIMainForm &form)
 {
     form.setWindowIcon(programIcon());
-    form.setBackground(QImage(bitmapPath(layout::kMainBackground)));
+    form.setBackground(bitmap(layout::kMainBackground, form.devicePixelRatio()));
 
     for (const KeypadButton &row : kKeypad)
         keypad.push_back({row, makeButton(graph, form, row.button, row.hint)});

@@ -4,6 +4,9 @@
 
 #include <QFile>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <string_view>
 
@@ -13,12 +16,38 @@ namespace {
 
 constexpr int kIconSizes[] = {16, 32, 48, 256};
 
+// Naming the format keeps the reader from probing the image-format plugins (and loading them,
+// with their libraries) to find one for a file that is PNG by construction; PNG itself is built
+// into Qt.
+QImage readPng(const QString &path)
+{
+    QImageReader reader(path, QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 } // namespace
 
-QString bitmapPath(int number)
+QString bitmapPath(int number, int scale)
 {
     Q_ASSERT(number >= 0 && number < kBitmapCount);
-    return QStringLiteral(":/bitmaps/BITMAP%1.png").arg(number);
+    Q_ASSERT(scale == 1 || scale == 2);
+    if (scale == 1)
+        return QStringLiteral(":/bitmaps/BITMAP%1.png").arg(number);
+    return QStringLiteral(":/bitmaps/BITMAP%1@%2x.png").arg(number).arg(scale);
+}
+
+int bitmapScale(qreal devicePixelRatio)
+{
+    return devicePixelRatio > 1.0 ? 2 : 1;
+}
+
+QImage bitmap(int number, qreal devicePixelRatio)
+{
+    const int scale = bitmapScale(devicePixelRatio);
+    QImage image = readPng(bitmapPath(number, scale));
+    image.setDevicePixelRatio(scale);
+    return image;
 }
 
 QString iconPath(int size)
@@ -31,9 +60,11 @@ QString iconPath(int size)
 
 QIcon programIcon()
 {
+    // Added as pixmaps: QIcon::addFile would probe the image-format plugins for each file. The
+    // window system takes every size when the window is shown, so none is decoded in vain.
     QIcon icon;
     for (int size : kIconSizes)
-        icon.addFile(iconPath(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(readPng(iconPath(size))));
     return icon;
 }
 

@@ -4,16 +4,26 @@
 
 class QByteArray;
 class QIcon;
+class QImage;
 
-// The skin pictures BITMAP0..BITMAP97, the program icon ICON0 and the legend text STR1, all
-// compiled into the program. Linking velmo::resources registers them; no init call is needed.
+// The skin pictures BITMAP0..BITMAP97 (each also drawn at twice the size, BITMAPn@2x), the
+// program icon ICON0 and the legend text STR1, all compiled into the program. Linking velmo::resources registers them; no init call is needed.
 namespace velmo {
 
 /// Pictures are numbered 0 to kBitmapCount - 1.
 inline constexpr int kBitmapCount = 98;
 
-/// Resource path of the picture BITMAPn, e.g. ":/bitmaps/BITMAP28.png".
-QString bitmapPath(int number);
+/// Resource path of the picture BITMAPn drawn for `scale` device pixels per pixel (1 or 2), e.g.
+/// ":/bitmaps/BITMAP28.png" or ":/bitmaps/BITMAP28@2x.png".
+QString bitmapPath(int number, int scale = 1);
+
+/// The scale of the pictures that suit a screen of `devicePixelRatio`: 2 above 1, else 1.
+int bitmapScale(qreal devicePixelRatio);
+
+/// The picture BITMAPn for a screen of `devicePixelRatio`. Above 1 it is the drawing at twice
+/// the size, marked with a device pixel ratio of 2, so its logical size is always that of the
+/// ordinary drawing. A null image if the picture cannot be read.
+QImage bitmap(int number, qreal devicePixelRatio = 1.0);
 
 /// Resource path of the program icon drawn for one size: 16, 32, 48 or 256 pixels.
 QString iconPath(int size = 256);

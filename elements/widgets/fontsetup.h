@@ -4,7 +4,9 @@ namespace velmo {
 
 /// Makes the calculator's fonts, "MS Sans Serif" and "Tahoma", available: registers the free
 /// metric-compatible files of Wine's fonts when they are installed, and names the system's
-/// sans-serif fonts as substitutes otherwise. Call once after the application object exists.
+/// sans-serif fonts as substitutes otherwise. On a screen with more than one device pixel per
+/// pixel, "MS Sans Serif" (a bitmap face) is left out and resolves to the scalable Tahoma.
+/// Call once after the application object exists.
 void installCalculatorFonts();
 
 } // namespace velmo

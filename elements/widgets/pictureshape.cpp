@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QRegion>
 
+#include <algorithm>
 #include <vector>
 
 namespace velmo {
@@ -12,16 +13,34 @@ namespace {
 
 using Runs = std::vector<QRect>;
 
-// Runs of one row of pixels that differ from the key colour.
-Runs rowRuns(const QRgb *row, int width, int y, QRgb key)
+// Which pixels of one logical row lie inside the shape. A picture with a device pixel ratio of
+// n has n×n device pixels per logical pixel; the logical pixel is inside when any of them
+// differs from the key colour, so nothing drawn is cut off at the edge.
+std::vector<bool> insideRow(const QImage &pixels, int y, int scale, QRgb key)
+{
+    const int width = pixels.width() / scale;
+    std::vector<bool> inside(size_t(width), false);
+    for (int row = y * scale; row < (y + 1) * scale; ++row) {
+        const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(row));
+        for (int x = 0; x < width * scale; ++x) {
+            if ((line[x] & RGB_MASK) != key)
+                inside[size_t(x / scale)] = true;
+        }
+    }
+    return inside;
+}
+
+// Runs of one logical row of pixels inside the shape.
+Runs rowRuns(const std::vector<bool> &inside, int y)
 {
     Runs runs;
+    const int width = int(inside.size());
     int x = 0;
     while (x < width) {
-        while (x < width && (row[x] & RGB_MASK) == key)
+        while (x < width && !inside[size_t(x)])
             ++x;
         const int start = x;
-        while (x < width && (row[x] & RGB_MASK) != key)
+        while (x < width && inside[size_t(x)])
             ++x;
         if (x > start)
             runs.emplace_back(start, y, x - start, 1);
@@ -46,14 +65,15 @@ QRegion shapeFromPicture(const QImage &picture, QRgb keyColour)
 {
     const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
     const QRgb key = keyColour & RGB_MASK;
+    const int scale = std::max(1, qRound(picture.devicePixelRatio()));
+    const int height = pixels.height() / scale;
     // Rows with the same runs are merged into one band, which keeps the rectangle list in the
     // y-x banded form QRegion expects and small for the usual mostly-rectangular skin.
     std::vector<QRect> rects;
     Runs band;
     size_t bandStart = 0;
-    for (int y = 0; y < pixels.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
-        Runs runs = rowRuns(row, pixels.width(), y, key);
+    for (int y = 0; y < height; ++y) {
+        Runs runs = rowRuns(insideRow(pixels, y, scale, key), y);
         if (!runs.empty() && !band.empty() && band.front().bottom() == y - 1
             && sameColumns(band, runs)) {
             for (size_t i = 0; i < runs.size(); ++i)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "elements/widgets/lazypicture.h"
+#include "elements/widgets/lazypixmap.h"
 
 #include <QWidget>
 
@@ -13,13 +13,11 @@ class THIImage : public QWidget
     Q_OBJECT
 
 public:
-    /// A picture on `parent` at `geometry`.
-    THIImage(QWidget *parent, const QRect &geometry, const QPixmap &picture);
-    /// A picture on `parent` at `geometry`, read from `picturePath` when first painted.
-    THIImage(QWidget *parent, const QRect &geometry, const QString &picturePath);
+    /// A picture on `parent` at `geometry`; a lazy one is decoded when first painted.
+    THIImage(QWidget *parent, const QRect &geometry, const LazyPixmap &picture);
 
     /// True once the picture has been decoded.
-    bool pictureDecoded() const { return m_picture.isDecoded(); }
+    bool pictureDecoded() const { return m_picture.isLoaded(); }
 
     /// The colour of the margins.
     void setColour(const QColor &colour);
@@ -28,7 +26,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    LazyPicture m_picture;
+    LazyPixmap m_picture;
     QColor m_colour;
 };
 

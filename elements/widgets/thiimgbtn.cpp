@@ -1,30 +1,27 @@
 #include "elements/widgets/thiimgbtn.h"
 
+#include "elements/widgets/opaquepixmap.h"
 #include "elements/widgets/tooltipcontroller.h"
 
 #include <QPainter>
 
 namespace velmo {
 
-THIImgBtn::THIImgBtn(QWidget *parent, const QRect &geometry, const QPixmap &normal,
-                     const QPixmap &hover, const QString &hint)
-    : QAbstractButton(parent)
-    , m_normal(normal)
-    , m_hover(hover)
+namespace {
+
+// Skin pictures are shown without their alpha channel.
+QPixmap opaque(const QPixmap &picture)
 {
-    setUp(geometry, hint);
+    return opaquePixmap(picture);
 }
 
-THIImgBtn::THIImgBtn(QWidget *parent, const QRect &geometry, const QString &normalPath,
-                     const QString &hoverPath, const QString &hint)
-    : QAbstractButton(parent)
-    , m_normal(normalPath)
-    , m_hover(hoverPath)
-{
-    setUp(geometry, hint);
-}
+} // namespace
 
-void THIImgBtn::setUp(const QRect &geometry, const QString &hint)
+THIImgBtn::THIImgBtn(QWidget *parent, const QRect &geometry, const LazyPixmap &normal,
+                     const LazyPixmap &hover, const QString &hint)
+    : QAbstractButton(parent)
+    , m_normal(normal.transformed(opaque))
+    , m_hover(hover.transformed(opaque))
 {
     setGeometry(geometry);
     setFocusPolicy(Qt::StrongFocus);
@@ -36,7 +33,12 @@ void THIImgBtn::paintEvent(QPaintEvent *)
 {
     // The picture is the whole face: no frame and no focus rectangle over it.
     QPainter painter(this);
-    painter.drawPixmap(0, 0, (showsHoverPicture() ? m_hover : m_normal).pixmap());
+    painter.drawPixmap(0, 0, shownPicture());
+}
+
+const QPixmap &THIImgBtn::shownPicture() const
+{
+    return (showsHoverPicture() ? m_hover : m_normal).get();
 }
 
 void THIImgBtn::enterEvent(QEnterEvent *event)

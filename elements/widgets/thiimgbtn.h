@@ -2,29 +2,33 @@
 
 #include "elements/core/inputpoint.h"
 #include "elements/core/outputpoint.h"
-
-#include "elements/widgets/lazypicture.h"
+#include "elements/widgets/lazypixmap.h"
 
 #include <QAbstractButton>
+#include <QPixmap>
 
 namespace velmo {
 
 /// Picture button: a focusable push button that shows its normal picture, or its hover picture
-/// while the pointer is over it and it is not pressed, at its top-left corner without scaling.
+/// while the pointer is over it and it is not pressed, at its top-left corner without scaling
+/// (in logical pixels: a picture with a device pixel ratio of 2 fills the same place).
 class THIImgBtn : public QAbstractButton
 {
     Q_OBJECT
 
 public:
     /// A button on `parent` at `geometry` with its two pictures and an optional hint (tooltip).
-    THIImgBtn(QWidget *parent, const QRect &geometry, const QPixmap &normal, const QPixmap &hover,
-              const QString &hint = QString());
-    /// The same with the pictures read from their resource paths when first shown.
-    THIImgBtn(QWidget *parent, const QRect &geometry, const QString &normalPath,
-              const QString &hoverPath, const QString &hint = QString());
+    /// Either picture may be left to decode when it is first shown: the normal one at the first
+    /// paint, the hover one when the pointer first comes over the button.
+    THIImgBtn(QWidget *parent, const QRect &geometry, const LazyPixmap &normal,
+              const LazyPixmap &hover, const QString &hint = QString());
 
     /// True while the hover picture is the one shown.
     bool showsHoverPicture() const { return m_pointerOver && !isDown(); }
+    /// The picture shown now.
+    const QPixmap &shownPicture() const;
+    /// True once the hover picture is decoded.
+    bool hoverPictureLoaded() const { return m_hover.isLoaded(); }
 
     /// Raised on a click, with no value.
     OutputPoint clicked;
@@ -40,10 +44,8 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    void setUp(const QRect &geometry, const QString &hint);
-
-    LazyPicture m_normal;
-    LazyPicture m_hover;
+    LazyPixmap m_normal;
+    LazyPixmap m_hover;
     bool m_pointerOver = false;
 };
 

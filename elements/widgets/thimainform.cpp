@@ -166,7 +166,8 @@ bool THIMainForm::eventFilter(QObject *watched, QEvent *event)
 void THIMainForm::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QRegion uncovered = QRegion(rect()).subtracted(QRect(QPoint(0, 0), m_picture.size()));
+    const QRect covered(QPoint(0, 0), m_picture.deviceIndependentSize().toSize());
+    const QRegion uncovered = QRegion(rect()).subtracted(covered);
     if (!autoFillBackground()) {
         for (const QRect &part : uncovered)
             painter.fillRect(part, palette().color(QPalette::Button));

@@ -108,35 +108,49 @@ TEST(Windows1251, StopsTheLegendAtTheZeroByte)
     EXPECT_TRUE(velmo::decodeLegend(QByteArray()).isEmpty());
 }
 
-TEST(Bitmaps, EveryPictureExistsWithItsSizeAndNoTransparency)
+TEST(Bitmaps, EveryPictureExistsAtBothScalesWithItsLogicalSizeAndNoTransparency)
 {
     const std::map<int, QSize> sizes = expectedSizes();
     ASSERT_EQ(int(sizes.size()), velmo::kBitmapCount);
-    for (const auto &[number, size] : sizes) {
-        const QImage image(velmo::bitmapPath(number));
-        ASSERT_FALSE(image.isNull()) << "BITMAP" << number;
-        EXPECT_EQ(image.size(), size) << "BITMAP" << number;
-        EXPECT_FALSE(image.hasAlphaChannel()) << "BITMAP" << number;
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const auto &[number, size] : sizes) {
+            const QImage image = velmo::bitmap(number, ratio);
+            ASSERT_FALSE(image.isNull()) << "BITMAP" << number << " at " << ratio;
+            EXPECT_EQ(image.size(), size * ratio) << "BITMAP" << number << " at " << ratio;
+            EXPECT_EQ(image.devicePixelRatio(), ratio) << "BITMAP" << number;
+            EXPECT_EQ(image.deviceIndependentSize(), QSizeF(size)) << "BITMAP" << number;
+            EXPECT_FALSE(image.hasAlphaChannel()) << "BITMAP" << number << " at " << ratio;
+        }
     }
+}
+
+TEST(Bitmaps, ScreensBetweenOneAndTwoAndAboveTakeTheLargePictures)
+{
+    EXPECT_EQ(velmo::bitmap(5, 1.25).devicePixelRatio(), 2.0);
+    EXPECT_EQ(velmo::bitmap(5, 3.0).devicePixelRatio(), 2.0);
+    EXPECT_EQ(velmo::bitmap(5, 0.5).devicePixelRatio(), 1.0);
 }
 
 TEST(Bitmaps, MainBackgroundHasNoPixelOfTheShapeKeyColour)
 {
     // Pure yellow pixels would be cut out of the window's shape.
-    const QImage image = QImage(velmo::bitmapPath(0)).convertToFormat(QImage::Format_RGB32);
-    int keyPixels = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) == qRgb(255, 255, 0))
-                ++keyPixels;
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QImage image = velmo::bitmap(0, ratio).convertToFormat(QImage::Format_RGB32);
+        int keyPixels = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) == qRgb(255, 255, 0))
+                    ++keyPixels;
+            }
         }
+        EXPECT_EQ(keyPixels, 0) << "at " << ratio;
     }
-    EXPECT_EQ(keyPixels, 0);
 }
 
 TEST(Bitmaps, PathsFollowThePictureNumbers)
 {
     EXPECT_EQ(velmo::bitmapPath(28), QStringLiteral(":/bitmaps/BITMAP28.png"));
+    EXPECT_EQ(velmo::bitmapPath(28, 2), QStringLiteral(":/bitmaps/BITMAP28@2x.png"));
     EXPECT_EQ(velmo::legendPath(), QStringLiteral(":/text/STR1"));
 }
 

@@ -74,5 +74,37 @@ TEST(PictureShapeTest, AlphaIsIgnoredAndOnlyTheExactKeyIsLeftOut)
     EXPECT_TRUE(shape.contains(QPoint(2, 0)));
 }
 
+// The same picture at twice the size, as drawn for a screen of device pixel ratio 2.
+QImage doubled(const QImage &picture)
+{
+    QImage large =
+        picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    large.setDevicePixelRatio(2);
+    return large;
+}
+
+TEST(PictureShapeTest, PictureAtTwiceTheSizeGivesTheSameShapeInLogicalPixels)
+{
+    const std::vector<std::vector<std::string>> pictures = {
+        {"....", "....", "...."},
+        {"y..y", "....", "y..y"},
+        {".y.y.", "y.y.y", ".y.y."},
+        {"..yy", "..yy", "yy..", "yy.."},
+    };
+    for (const auto &rows : pictures) {
+        const QImage picture = pictureOf(rows);
+        EXPECT_EQ(shapeFromPicture(doubled(picture)), shapeFromPicture(picture))
+            << rows.front() << "...";
+    }
+}
+
+TEST(PictureShapeTest, LogicalPixelIsInsideWhenAnyOfItsDevicePixelsIsDrawn)
+{
+    // An antialiased edge at twice the size leaves single device pixels off the key colour.
+    QImage picture = doubled(pictureOf({"yy", "yy"}));
+    picture.setPixel(3, 0, qRgb(200, 200, 0));
+    EXPECT_EQ(shapeFromPicture(picture), QRegion(1, 0, 1, 1));
+}
+
 } // namespace
 } // namespace velmo

@@ -13,6 +13,8 @@ namespace artgen {
 
 namespace {
 
+int s_pictureScale = 1;
+
 // One pass of a box blur over a row or a column of alpha values.
 void boxBlurLine(std::vector<int> &values, int offset, int count, int stride, int radius)
 {
@@ -44,8 +46,12 @@ void blurAlpha(std::vector<int> &alpha, int width, int height, int radius)
 template<typename Draw>
 void paintHalo(QPainter &painter, const QColor &colour, int radius, Draw draw)
 {
-    const QSize size(painter.device()->width(), painter.device()->height());
-    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+    // The layer matches the target pixel for pixel; the blur works on device pixels, so its
+    // radius grows with the picture's scale.
+    const qreal scale = painter.device()->devicePixelRatio();
+    QImage layer(painter.device()->width(), painter.device()->height(),
+                 QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(scale);
     layer.fill(Qt::transparent);
     {
         QPainter layerPainter(&layer);
@@ -53,18 +59,20 @@ void paintHalo(QPainter &painter, const QColor &colour, int radius, Draw draw)
         layerPainter.setTransform(painter.transform());
         draw(layerPainter);
     }
-    std::vector<int> alpha(size_t(size.width()) * size_t(size.height()));
-    for (int y = 0; y < size.height(); ++y) {
+    const int width = layer.width();
+    const int height = layer.height();
+    std::vector<int> alpha(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
-        for (int x = 0; x < size.width(); ++x)
-            alpha[size_t(y) * size_t(size.width()) + size_t(x)] = qAlpha(line[x]);
+        for (int x = 0; x < width; ++x)
+            alpha[size_t(y) * size_t(width) + size_t(x)] = qAlpha(line[x]);
     }
-    blurAlpha(alpha, size.width(), size.height(), std::max(1, radius / 2));
-    for (int y = 0; y < size.height(); ++y) {
+    blurAlpha(alpha, width, height, std::max(1, radius / 2) * qRound(scale));
+    for (int y = 0; y < height; ++y) {
         auto *line = reinterpret_cast<QRgb *>(layer.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            const int a = std::min(
-                255, alpha[size_t(y) * size_t(size.width()) + size_t(x)] * colour.alpha() / 255);
+        for (int x = 0; x < width; ++x) {
+            const int a =
+                std::min(255, alpha[size_t(y) * size_t(width) + size_t(x)] * colour.alpha() / 255);
             line[x] = qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(), a));
         }
     }
@@ -97,11 +105,27 @@ QColor withAlpha(QColor colour, int alpha)
     return colour;
 }
 
+void setPictureScale(int factor)
+{
+    s_pictureScale = factor;
+}
+
+int pictureScale()
+{
+    return s_pictureScale;
+}
+
 QImage newPicture(QSize size)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size * s_pictureScale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(s_pictureScale);
     image.fill(Qt::black);
     return image;
+}
+
+QRectF logicalRect(const QImage &picture)
+{
+    return QRectF(QPointF(0, 0), picture.deviceIndependentSize());
 }
 
 void prepare(QPainter &painter)

@@ -28,8 +28,17 @@ Tone brightened(const Tone &tone);
 /// The same colour with another alpha (0 to 255).
 QColor withAlpha(QColor colour, int alpha);
 
-/// An opaque 32-bit picture, filled black until painted.
+/// Device pixels per logical pixel of the pictures drawn from now on: 1 for the ordinary set,
+/// 2 for the set of high-density screens. Every drawing routine works in logical pixels; the
+/// pictures carry the factor as their device pixel ratio, so painters scale by themselves.
+void setPictureScale(int factor);
+/// The factor set last (1 until set).
+int pictureScale();
+
+/// An opaque 32-bit picture of size logical pixels, filled black until painted.
 QImage newPicture(QSize size);
+/// The whole of a picture in logical pixels.
+QRectF logicalRect(const QImage &picture);
 /// A painter with antialiasing for shapes and text.
 void prepare(QPainter &painter);
 

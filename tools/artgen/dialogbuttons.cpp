@@ -1,5 +1,6 @@
 #include "tools/artgen/dialogbuttons.h"
 
+#include "tools/artgen/canvas.h"
 #include "tools/artgen/fonts.h"
 #include "tools/artgen/glyphs.h"
 #include "tools/artgen/skin.h"
@@ -36,7 +37,7 @@ QImage paintDialogButton(const QImage &background, const DialogButton &button, b
     QImage image = backdrop(background, button.rect);
     QPainter painter(&image);
     prepare(painter);
-    const QRectF face(image.rect());
+    const QRectF face = logicalRect(image);
     paintFace(painter, face, kRadius, toneOf(button.look, hover));
     switch (button.look) {
     case ButtonLook::Convert:

@@ -1,6 +1,7 @@
 #include "tools/artgen/keypad.h"
 
 #include "resources/skinlayoutqt.h"
+#include "tools/artgen/canvas.h"
 #include "tools/artgen/fonts.h"
 #include "tools/artgen/glyphs.h"
 #include "tools/artgen/skin.h"
@@ -119,7 +120,7 @@ QImage paintKey(const QImage &background, const Key &key, bool hover)
     QImage image = backdrop(background, layout::toQRect(key.button.place));
     QPainter painter(&image);
     prepare(painter);
-    const QRectF face = QRectF(image.rect()).adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    const QRectF face = logicalRect(image).adjusted(kMargin, kMargin, -kMargin, -kMargin);
     const Tone tone = toneOf(key.family);
     paintFace(painter, face, kRadius, hover ? brightened(tone) : tone);
     if (hover)

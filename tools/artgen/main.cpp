@@ -1,8 +1,10 @@
-// artgen draws the calculator's skin: every BITMAPn picture, the icon ICON0 and the legend
-// text STR1, into a folder (normally resources/). The output is the same byte for byte on
-// every run with the same fonts, so regenerating changes only what a designer changed.
+// artgen draws the calculator's skin: every BITMAPn picture, also at twice the size as
+// BITMAPn@2x, the icon ICON0 and the legend text STR1, into a folder (normally resources/). The
+// output is the same byte for byte on every run with the same fonts, so regenerating changes only
+// what a designer changed.
 
 #include "tools/artgen/artwork.h"
+#include "tools/artgen/canvas.h"
 #include "tools/artgen/fonts.h"
 #include "tools/artgen/icon.h"
 #include "tools/artgen/preview.h"
@@ -52,11 +54,27 @@ bool writeFile(const QDir &folder, const QString &name, const QByteArray &bytes)
     return true;
 }
 
-bool writeArtwork(const QDir &folder, const artgen::PictureSet &pictures)
+// BITMAPn.png, or BITMAPn@2x.png for the set drawn at twice the size: the name under which Qt
+// finds a high-density variant beside the ordinary picture.
+QString pictureName(int number, int scale)
+{
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    return QStringLiteral("BITMAP%1%2.png").arg(number).arg(suffix);
+}
+
+bool writePictures(const QDir &folder, const artgen::PictureSet &pictures, int scale)
 {
     bool ok = true;
     for (const auto &[number, image] : pictures)
-        ok = writeFile(folder, QStringLiteral("BITMAP%1.png").arg(number), pngBytes(image)) && ok;
+        ok = writeFile(folder, pictureName(number, scale), pngBytes(image)) && ok;
+    return ok;
+}
+
+bool writeArtwork(const QDir &folder, const artgen::PictureSet &pictures,
+                  const artgen::PictureSet &largePictures)
+{
+    bool ok = writePictures(folder, pictures, 1);
+    ok = writePictures(folder, largePictures, 2) && ok;
     for (int size : artgen::kIconSizes) {
         const QString name =
             size == 256 ? QStringLiteral("ICON0.png") : QStringLiteral("ICON0-%1.png").arg(size);
@@ -118,10 +136,14 @@ int main(int argc, char *argv[])
     }
 
     const artgen::PictureSet pictures = artgen::paintAllPictures();
-    if (!isComplete(pictures))
+    // The same drawing at twice the size, for screens with two device pixels per pixel.
+    artgen::setPictureScale(2);
+    const artgen::PictureSet largePictures = artgen::paintAllPictures();
+    artgen::setPictureScale(1);
+    if (!isComplete(pictures) || !isComplete(largePictures))
         return 1;
     QDir output(parser.positionalArguments().constFirst());
-    if (!output.mkpath(QStringLiteral(".")) || !writeArtwork(output, pictures))
+    if (!output.mkpath(QStringLiteral(".")) || !writeArtwork(output, pictures, largePictures))
         return 1;
     if (parser.isSet(preview) && !artgen::writePreviews(pictures, parser.value(preview))) {
         fail(QStringLiteral("cannot write the previews"));

@@ -18,11 +18,15 @@ struct Placement
     QRect rect;
 };
 
-/// The part of a background under a button: a button picture starts as this, so that its
-/// rounded corners blend into the window exactly.
+/// The part of a background under a button (rect in logical pixels): a button picture starts
+/// as this, so that its rounded corners blend into the window exactly.
 inline QImage backdrop(const QImage &background, const QRect &rect)
 {
-    return background.copy(rect).convertToFormat(QImage::Format_RGB32);
+    const int scale = qRound(background.devicePixelRatio());
+    QImage part = background.copy(QRect(rect.topLeft() * scale, rect.size() * scale))
+                      .convertToFormat(QImage::Format_RGB32);
+    part.setDevicePixelRatio(scale);
+    return part;
 }
 
 } // namespace artgen

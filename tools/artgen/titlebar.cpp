@@ -1,6 +1,7 @@
 #include "tools/artgen/titlebar.h"
 
 #include "resources/skinlayoutqt.h"
+#include "tools/artgen/canvas.h"
 #include "tools/artgen/fonts.h"
 #include "tools/artgen/glyphs.h"
 #include "tools/artgen/mainwindow.h"
@@ -112,7 +113,7 @@ QImage paintStrip(const QImage &background, const Strip &strip, bool hover)
     QImage image = backdrop(background, strip.rect);
     QPainter painter(&image);
     prepare(painter);
-    const QRectF chip(0.5, 0.5, image.width() - 1, kStripHeight - 1);
+    const QRectF chip(0.5, 0.5, logicalRect(image).width() - 1, kStripHeight - 1);
     painter.setPen(QPen(QColor(170, 220, 255, hover ? 220 : 70), 1));
     painter.setBrush(QColor(255, 255, 255, hover ? 80 : 20));
     painter.drawRoundedRect(chip, 8, 8);
