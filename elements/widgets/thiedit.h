@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 
+class QMenu;
+
 namespace velmo {
 
 /// Single-line edit box. Every change of its text after creation raises `changed` with the whole
@@ -18,6 +20,12 @@ public:
     /// An edit box on `parent` at `geometry`; `initialText` raises no change event.
     THIEdit(QWidget *parent, const QRect &geometry, const QString &initialText = QString(),
             const QString &hint = QString());
+
+    /// Pastes the clipboard's text over the selection or at the caret, as Ctrl+V and the context
+    /// menu do.
+    void pasteText();
+    /// The paste item of a standard context menu of a line edit, or null.
+    static QAction *pasteAction(const QMenu &menu);
 
     /// Replaces the whole text with `value`'s text form and puts the caret back at the index where
     /// it was (or at the end, if the new text is shorter). Always raises `changed`.
@@ -39,6 +47,8 @@ public:
     }};
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 

@@ -5,6 +5,11 @@
 #include "tests/support/recorder.h"
 #include "tests/widgets/picturehelpers.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -121,6 +126,43 @@ TEST_F(THIEditTest, BlackTextOnTheSystemWindowColour)
 {
     EXPECT_EQ(m_line.palette().color(QPalette::Text), QColor(Qt::black));
     EXPECT_EQ(m_line.palette().color(QPalette::Base), QPalette().color(QPalette::Base));
+}
+
+// A long paste skips Qt's per-character undo steps, so it must still land exactly as a short
+// one does: over the selection, with the caret after it, from the keys and the context menu.
+TEST_F(THIEditTest, LongAndShortPastesReplaceTheSelectionAndLeaveTheCaretAfterThem)
+{
+    for (const int length : {3, 40'000}) {
+        SCOPED_TRACE(length);
+        const QString pasted(length, QLatin1Char('7'));
+        QApplication::clipboard()->setText(pasted);
+        m_line.setText(QStringLiteral("1+2+3"));
+        m_line.setSelection(2, 2); // "2+"
+        QTest::keyClick(&m_line, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(m_line.text(), QStringLiteral("1+") + pasted + QStringLiteral("3"));
+        EXPECT_EQ(m_line.cursorPosition(), 2 + length);
+        EXPECT_EQ(m_changes.received().back(), TData(m_line.text().toStdString()));
+    }
+}
+
+TEST_F(THIEditTest, ContextMenuPasteTakesTheSamePath)
+{
+    m_form.show();
+    const QString pasted(40'000, QLatin1Char('1'));
+    QApplication::clipboard()->setText(pasted);
+    m_line.setText(QStringLiteral("2"));
+    m_line.setCursorPosition(0);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            m_line.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&m_line, &event);
+    QMenu *menu = m_line.findChild<QMenu *>();
+    ASSERT_NE(menu, nullptr);
+    QAction *paste = THIEdit::pasteAction(*menu);
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    EXPECT_EQ(m_line.text(), pasted + QStringLiteral("2"));
+    EXPECT_EQ(m_line.cursorPosition(), pasted.size());
+    menu->close();
 }
 
 } // namespace
