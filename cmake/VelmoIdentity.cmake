@@ -5,6 +5,13 @@ include(GNUInstallDirs)
 
 set(VELMO_ABOUT_URL "" CACHE STRING
     "http or https address the about dialog's web page button opens; empty opens the user guide installed with the program")
+# The shell opens nothing else, so another address would make a button that silently does
+# nothing; quotes, backslashes and spaces have no place in an address and would break the header.
+set(velmo_web_address "^[Hh][Tt][Tt][Pp][Ss]?://[^/?#\"\\ ]+[^\"\\ ]*$")
+if(NOT VELMO_ABOUT_URL STREQUAL "" AND NOT VELMO_ABOUT_URL MATCHES "${velmo_web_address}")
+  message(FATAL_ERROR
+          "VELMO_ABOUT_URL must be an http or https address with a host, not '${VELMO_ABOUT_URL}'")
+endif()
 # The guide is installed to <datadir>/velmo (packaging/) and found from the program's own folder,
 # so an installed tree works wherever it is moved; mainwindow/ puts a copy at the same place
 # relative to the program in the build tree.
