@@ -48,6 +48,11 @@ inline constexpr Button kCancel {{110, 45, 80, 25}, 87};
 
 namespace baseconversiondialog {
 inline constexpr DialogFrame kFrame {91, {320, 130}, {324, 160}};
+// The labels painted above the fields (UTF-8), also the fields' accessible names.
+inline constexpr char kNumberLabel[] = "Число:";
+inline constexpr char kSourceLabel[] = "Исх. система:";
+inline constexpr char kTargetLabel[] = "Нужн. система:";
+inline constexpr char kResultLabel[] = "Число в нужной системе";
 inline constexpr Rect kTargetField {90, 62, 195, 20};
 inline constexpr Rect kResultField {90, 105, 223, 20};
 inline constexpr Rect kSourceField {90, 24, 195, 20};

@@ -1,13 +1,35 @@
 #include "dialogs/about/tclasschildform_312f320.h"
 
+#include "elements/core/link.h"
+#include "elements/core/thiwinexec.h"
+#include "elements/widgets/shippedguide.h"
+#include "elements/widgets/thiimgbtn.h"
+#include "velmo_identity.h"
+
+#include <QUrl>
+
 namespace velmo {
+
+namespace place = layout::aboutdialog;
 
 TClassChildForm_312F320::TClassChildForm_312F320(THIMultiElement &container, THIMainForm &owner)
     : DialogGraph(container, owner,
-                  {"О программе", layout::aboutdialog::kFrame, THIMainForm::DialogFrame::Single})
+                  {"О программе", place::kFrame, THIMainForm::DialogFrame::Single})
 {
     // Keys pressed here still work the calculator, as in the main window.
     form().setKeysToOwner(true);
+    webPageButton = &makeButton(place::kWebPage, "");
+    webPageButton->setAccessibleName(QStringLiteral("Наш сайт"));
+    webPage = &make<THIWinExec>(pageAddress());
+    // The dialog stays open: the page opens beside it, once per click.
+    link(webPageButton->clicked, webPage->run);
+}
+
+std::string TClassChildForm_312F320::pageAddress()
+{
+    if (kAboutAddress[0] != '\0')
+        return kAboutAddress;
+    return QUrl::fromLocalFile(shippedGuidePath()).toString(QUrl::FullyEncoded).toStdString();
 }
 
 } // namespace velmo

@@ -2,9 +2,15 @@
 
 #include "dialogs/dialoggraph.h"
 
+#include <string>
+
 namespace velmo {
 
-/// The about dialog. Its key-downs reach the main window's handler first.
+class THIImgBtn;
+class THIWinExec;
+
+/// The about dialog: the product's picture and a button that opens the maker's page, by default
+/// the user guide shipped with the program. Its key-downs reach the main window's handler first.
 class TClassChildForm_312F320 : public DialogGraph
 {
 public:
@@ -15,6 +21,13 @@ public:
     {
         return factoryOf<TClassChildForm_312F320>(owner);
     }
+
+    /// The address the web page button opens: the VELMO_ABOUT_URL build option, or the file
+    /// address of the shipped user guide when that is empty.
+    static std::string pageAddress();
+
+    THIImgBtn *webPageButton = nullptr;
+    THIWinExec *webPage = nullptr;
 };
 
 } // namespace velmo

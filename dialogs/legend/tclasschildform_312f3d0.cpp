@@ -1,6 +1,13 @@
 #include "dialogs/legend/tclasschildform_312f3d0.h"
 
+#include "elements/widgets/thiboxdrawmanager.h"
+#include "elements/widgets/thilistbox.h"
+#include "resources/resources.h"
+#include "resources/skinlayoutqt.h"
+
 namespace velmo {
+
+namespace place = layout::legenddialog;
 
 namespace {
 
@@ -9,11 +16,16 @@ const QColor kTeal(0, 128, 128);
 } // namespace
 
 TClassChildForm_312F3D0::TClassChildForm_312F3D0(THIMultiElement &container, THIMainForm &owner)
-    : DialogGraph(container, owner, {"Расшифровка обозначений", layout::legenddialog::kFrame})
+    : DialogGraph(container, owner, {"Расшифровка обозначений", place::kFrame})
 {
     form().setBackgroundColour(kTeal);
-    // Keys pressed here still work the calculator, as in the main window.
+    // Keys pressed here still work the calculator, as in the main window; the arrows, which the
+    // main window ignores, still move through the list.
     form().setKeysToOwner(true);
+    auto &painter = make<THIBoxDrawManager>(THIBoxDrawManager::ColourSet::Legend);
+    legendList =
+        &make<THIListBox>(&form(), layout::toQRect(place::kLegendList), legendLines(), painter);
+    legendList->setAccessibleName(QStringLiteral("Расшифровка обозначений"));
 }
 
 } // namespace velmo

@@ -4,7 +4,10 @@
 
 namespace velmo {
 
-/// The legend dialog: the key to the notation. Its key-downs reach the main window's handler first.
+class THIListBox;
+
+/// The legend dialog: the key to the notation, one line per operator or function, in a list
+/// filled once at start-up. Its key-downs reach the main window's handler first.
 class TClassChildForm_312F3D0 : public DialogGraph
 {
 public:
@@ -15,6 +18,8 @@ public:
     {
         return factoryOf<TClassChildForm_312F3D0>(owner);
     }
+
+    THIListBox *legendList = nullptr;
 };
 
 } // namespace velmo

@@ -12,8 +12,27 @@ THIPopupMenu::THIPopupMenu(std::vector<MenuItem> items)
 
 void THIPopupMenu::onPopup()
 {
-    if (const std::optional<MenuChoice> choice = Services::popupMenu().popupAtPointer(m_items))
-        chosen.fire(TData(choice->caption));
+    const std::optional<MenuChoice> choice = Services::popupMenu().popupAtPointer(m_items);
+    if (!choice)
+        return;
+    chosen.fire(TData(choice->caption));
+    chosenIndex.fire(TData(choice->index));
+}
+
+std::vector<MenuItem> THIPopupMenu::itemsFromLines(std::string_view text)
+{
+    constexpr std::string_view kLineEnd = "\r\n";
+    std::vector<MenuItem> items;
+    while (!text.empty()) {
+        const std::size_t end = text.find(kLineEnd);
+        const std::string_view line = text.substr(0, end);
+        if (!line.empty())
+            items.push_back({std::string(line), {}});
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + kLineEnd.size());
+    }
+    return items;
 }
 
 } // namespace velmo

@@ -4,12 +4,14 @@
 #include "elements/core/outputpoint.h"
 #include "elements/core/popupmenuservice.h"
 
+#include <string_view>
 #include <vector>
 
 namespace velmo {
 
 /// A popup menu with a fixed item tree, shown at the mouse pointer through the popup-menu
-/// service. A chosen command is reported by its caption; a dismissed menu reports nothing.
+/// service. A chosen command is reported by its caption, then by its index; a dismissed menu
+/// reports nothing.
 class THIPopupMenu
 {
 public:
@@ -22,9 +24,14 @@ public:
     }};
     /// Fired with the chosen command's caption.
     OutputPoint chosen;
+    /// Fired next with the chosen command's index among all commands (see MenuChoice).
+    OutputPoint chosenIndex;
 
     /// The item tree.
     const std::vector<MenuItem> &items() const { return m_items; }
+
+    /// A flat menu from one text: each caption followed by CR LF; empty lines are dropped.
+    static std::vector<MenuItem> itemsFromLines(std::string_view text);
 
 private:
     void onPopup();

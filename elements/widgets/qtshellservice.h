@@ -2,13 +2,24 @@
 
 #include "elements/core/shellservice.h"
 
+#include <QString>
+
 namespace velmo {
 
-/// Opens web addresses with `QDesktopServices`; only http and https addresses are handed on.
+/// Opens web addresses with `QDesktopServices`: http and https addresses with a host, and the one
+/// local file it was given, the user guide shipped with the program.
 class QtShellService : public ShellService
 {
 public:
+    /// A shell that also opens the shipped user guide.
+    QtShellService();
+    /// A shell that also opens the local file at `guidePath`, exactly that path.
+    explicit QtShellService(QString guidePath);
+
     bool openUrl(const std::string &address) override;
+
+private:
+    QString m_guidePath;
 };
 
 } // namespace velmo

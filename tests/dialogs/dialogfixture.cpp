@@ -1,7 +1,10 @@
 #include "tests/dialogs/dialogfixture.h"
 
+#include "dialogs/about/tclasschildform_312f320.h"
+#include "dialogs/baseconversion/tclasschildform_33245f0.h"
 #include "dialogs/bitoperations/tclasschildform_33241d0.h"
 #include "dialogs/extrafunctions/tclasschildform_2efdfd0.h"
+#include "dialogs/legend/tclasschildform_312f3d0.h"
 #include "dialogs/power/tclasschildform_2efd6e0.h"
 #include "dialogs/root/tclasschildform_2efda50.h"
 #include "elements/core/thimultielement.h"
@@ -18,8 +21,10 @@ DialogGraph &DialogFixture::dialogOf(THIMultiElement *container)
 std::vector<THIMultiElement *> DialogFixture::dialogContainers()
 {
     TClassMainForm_3237170 &g = graph();
-    return {g.containers.powerDialog,  g.containers.rootDialog,          g.containers.extraFunctionsDialog, g.containers.aboutDialog,
-            g.containers.legendDialog, g.containers.bitOperationsDialog, g.containers.baseConversionDialog};
+    return {g.containers.powerDialog,          g.containers.rootDialog,
+            g.containers.extraFunctionsDialog, g.containers.aboutDialog,
+            g.containers.legendDialog,         g.containers.bitOperationsDialog,
+            g.containers.baseConversionDialog};
 }
 
 TClassChildForm_2EFD6E0 &DialogFixture::power()
@@ -34,12 +39,29 @@ TClassChildForm_2EFDA50 &DialogFixture::root()
 
 TClassChildForm_2EFDFD0 &DialogFixture::extraFunctions()
 {
-    return static_cast<TClassChildForm_2EFDFD0 &>(dialogOf(graph().containers.extraFunctionsDialog));
+    return static_cast<TClassChildForm_2EFDFD0 &>(
+        dialogOf(graph().containers.extraFunctionsDialog));
 }
 
 TClassChildForm_33241D0 &DialogFixture::bitOperations()
 {
     return static_cast<TClassChildForm_33241D0 &>(dialogOf(graph().containers.bitOperationsDialog));
+}
+
+TClassChildForm_33245F0 &DialogFixture::baseConversion()
+{
+    return static_cast<TClassChildForm_33245F0 &>(
+        dialogOf(graph().containers.baseConversionDialog));
+}
+
+TClassChildForm_312F320 &DialogFixture::about()
+{
+    return static_cast<TClassChildForm_312F320 &>(dialogOf(graph().containers.aboutDialog));
+}
+
+TClassChildForm_312F3D0 &DialogFixture::legend()
+{
+    return static_cast<TClassChildForm_312F3D0 &>(dialogOf(graph().containers.legendDialog));
 }
 
 void DialogFixture::open(THIMultiElement *container)

@@ -13,6 +13,9 @@ class TClassChildForm_2EFD6E0;
 class TClassChildForm_2EFDA50;
 class TClassChildForm_2EFDFD0;
 class TClassChildForm_33241D0;
+class TClassChildForm_33245F0;
+class TClassChildForm_312F320;
+class TClassChildForm_312F3D0;
 
 /// Where the user finds the dialog openers on the main window.
 namespace openers {
@@ -36,6 +39,9 @@ protected:
     TClassChildForm_2EFDA50 &root();
     TClassChildForm_2EFDFD0 &extraFunctions();
     TClassChildForm_33241D0 &bitOperations();
+    TClassChildForm_33245F0 &baseConversion();
+    TClassChildForm_312F320 &about();
+    TClassChildForm_312F3D0 &legend();
 
     /// Opens the dialog through its container and waits until it is active.
     void open(THIMultiElement *container);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The dialogs of the real calculator on a private X server with a window manager: a user builds a
 # power, a root, a function and an operator in their dialogs and finds each at the end of the
-# expression line; Escape and the close box deliver nothing and leave the line taking keys.
+# expression line; Escape and the close box deliver nothing and leave the line taking keys. The
+# conversion dialog, opened from the main menu, converts with its first texts and with systems
+# chosen from its menus; a digit typed in the legend lands in the expression line.
 #
 # Usage: dialogs.sh VELMO OUTPUT_DIR
 # Exits 77 (skipped) when the X tools it needs are missing.
@@ -124,9 +126,13 @@ bits_button=(267 237)
 clear_button=(77 268)
 one_button=(25 175)
 
-# The visible windows of the program.
+# The visible windows of the program, leaving out a tooltip that the pointer resting on a button
+# may have brought up.
 visible_windows() {
-    xdotool search --onlyvisible --pid "$velmo_pid" 2>/dev/null || true
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$velmo_pid" 2>/dev/null || true); do
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP || echo "$id"
+    done
 }
 
 # Waits up to three seconds for the main window to be the program's only visible window.
@@ -203,6 +209,31 @@ clear_line() {
     click_in "$window" "${clear_button[@]}"
 }
 
+# The text of the dialog's field at (x, y), copied through the clipboard.
+field_text() {
+    click_in "$dialog" "$1" "$2"
+    xdotool key --delay 100 ctrl+a ctrl+c
+    sleep 0.3
+    timeout 5 xclip -o -selection clipboard 2>/dev/null || true
+}
+
+expect_field() {
+    local text
+    text=$(field_text "$1" "$2")
+    [[ $text == "$3" ]] || fail "the field at $1,$2 holds '$text', expected '$3'"
+    echo "ok: the field at $1,$2 holds '$3'"
+}
+
+# Clicks the system button at (x, y) of the dialog and chooses the menu's item $3 (1 first).
+choose_system() {
+    click_in "$dialog" "$1" "$2"
+    local moves
+    moves=$(printf 'Down %.0s' $(seq "$3"))
+    # shellcheck disable=SC2086
+    xdotool key --delay 150 $moves Return
+    sleep 0.3
+}
+
 launch
 [[ $(visible_windows | wc -l) -eq 1 ]] || fail "a dialog is visible at start-up"
 # Clipboard reading needs something there first, or xclip would wait for nothing.
@@ -268,6 +299,45 @@ click_in "$window" 150 145
 xdotool key --delay 100 End 8
 sleep 0.3
 expect_line "78"
+
+# The conversion dialog from the main menu ("Вид" first, the conversion second): 9 in the decimal
+# alphabet written with "ABCDEF" is BD.
+click_in "$window" 128 37
+xdotool key --delay 150 Down Down Return
+dialog=$(wait_active "Перевод чисел в другие системы")
+sleep 0.3
+expect_frame 324 160
+convert_button=(32 115)
+result_field=(200 115)
+number_field=(30 34)
+source_systems=(299 34)
+target_systems=(299 72)
+click_in "$dialog" "${convert_button[@]}"
+expect_field "${result_field[@]}" "BD"
+# Hexadecimal source (the fourth item), FF typed, decimal target (the third item): 255.
+choose_system "${source_systems[@]}" 4
+click_in "$dialog" "${number_field[@]}"
+xdotool key --delay 100 ctrl+a shift+f shift+f
+choose_system "${target_systems[@]}" 3
+click_in "$dialog" "${convert_button[@]}"
+expect_field "${result_field[@]}" "255"
+xdotool key --delay 100 Escape
+sleep 0.3
+[[ $(visible_windows | wc -l) -eq 2 ]] || fail "Escape closed the conversion dialog"
+# Out of the way of the expression line, which the checks read.
+xdotool windowmove "$dialog" 0 0
+sleep 0.3
+expect_line "78"
+
+# The legend: 7 pressed on its list is appended to the line; Escape leaves it open.
+open_dialog 225 170 "Расшифровка обозначений"
+click_in "$dialog" 100 40
+xdotool key --delay 100 7 Escape
+sleep 0.3
+[[ $(visible_windows | wc -l) -eq 3 ]] || fail "Escape closed the legend"
+xdotool windowmove "$dialog" 0 300
+sleep 0.3
+expect_line "787"
 
 if command -v import >/dev/null 2>&1; then
     open_dialog "${extra_button[@]}" "Доп. действия"

@@ -22,14 +22,11 @@ expected=(
     share/man/man1/velmo.1
     share/man/man1/velmo-eval.1
     share/doc/velmo/LICENSE
+    share/velmo/guide.html
 )
 for size in 16 24 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done
-# The user's guide is installed once it is written.
-if [[ -f $source/docs/guide.html ]]; then
-    expected+=(share/velmo/guide.html)
-fi
 
 failures=0
 fail() {

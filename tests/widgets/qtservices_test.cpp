@@ -12,7 +12,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -115,7 +117,7 @@ TEST(QtSettingsServiceTest, DamagedFileIsNoReasonToReportARefusedWrite)
     }
 }
 
-// Takes the place of the browser for http and https addresses.
+// Takes the place of the browser for http, https and file addresses.
 class UrlCatcher : public QObject
 {
     Q_OBJECT
@@ -166,6 +168,41 @@ TEST_F(QtShellServiceTest, RefusesAnythingButWebAddresses)
     for (const char *address : refused)
         EXPECT_FALSE(m_shell.openUrl(address)) << address;
     EXPECT_TRUE(m_browser.opened.empty());
+}
+
+TEST_F(QtShellServiceTest, OpensTheShippedGuideAndNoOtherFile)
+{
+    QTemporaryDir folder;
+    const QString guidePath = folder.filePath(QStringLiteral("share/velmo/guide.html"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(guidePath).path()));
+    for (const char *name : {"share/velmo/guide.html", "share/velmo/other.html"}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QtShellService shell(guidePath);
+    const QUrl guide = QUrl::fromLocalFile(guidePath);
+    EXPECT_TRUE(shell.openUrl(guide.toString(QUrl::FullyEncoded).toStdString()));
+    EXPECT_TRUE(shell.openUrl(guide.toString(QUrl::FullyEncoded).toStdString())) << "each time";
+
+    const QString refused[] = {
+        QUrl::fromLocalFile(folder.filePath(QStringLiteral("share/velmo/other.html"))).toString(),
+        QUrl::fromLocalFile(folder.filePath(QStringLiteral("share/velmo/../velmo/guide.html")))
+            .toString(),
+        guide.toString() + QStringLiteral("?x=1"),
+        guide.toString() + QStringLiteral("#keys"),
+        guidePath,
+        QStringLiteral("file:///etc/passwd"),
+    };
+    for (const QString &address : refused)
+        EXPECT_FALSE(shell.openUrl(address.toStdString())) << address.toStdString();
+    ASSERT_EQ(m_browser.opened.size(), 2u);
+    EXPECT_EQ(m_browser.opened[0], guide);
+
+    // A guide that is not there is not opened either.
+    ASSERT_TRUE(QFile::remove(guidePath));
+    EXPECT_FALSE(shell.openUrl(guide.toString().toStdString()));
+    EXPECT_FALSE(QtShellService(QString()).openUrl("file:"));
+    EXPECT_EQ(m_browser.opened.size(), 2u);
 }
 
 TEST(QtScreenServiceTest, SizeOfThePrimaryScreen)

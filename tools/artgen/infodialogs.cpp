@@ -1,3 +1,4 @@
+#include "resources/dialoglayout.h"
 #include "tools/artgen/canvas.h"
 #include "tools/artgen/decor.h"
 #include "tools/artgen/dialogbackgrounds.h"
@@ -9,12 +10,14 @@ namespace artgen {
 
 namespace {
 
+namespace conversion = velmo::layout::baseconversiondialog;
+
 // The about box's notice, four lines.
 const char *const kNotice[] = {
     "Калькулятор выражений с архивом примеров,",
     "функциями и переводом систем счисления.",
-    "\u00A9 2026 Velmo Studio. Все права защищены.",
-    "Спасибо, что выбрали нашу программу!",
+    "Свободная программа по лицензии GNU GPL 3.",
+    "Подробности \u2014 по кнопке «Наш сайт».",
 };
 
 // The conversion dialog's fields in their creation order.
@@ -57,10 +60,10 @@ QImage paintConversionBackground(const DialogLayout &layout)
     {
         ConversionField field;
         const char *text;
-    } labels[] = {{Number, "Число:"},
-                  {Source, "Исх. система:"},
-                  {Target, "Нужн. система:"},
-                  {Result, "Число в нужной системе"}};
+    } labels[] = {{Number, conversion::kNumberLabel},
+                  {Source, conversion::kSourceLabel},
+                  {Target, conversion::kTargetLabel},
+                  {Result, conversion::kResultLabel}};
     for (const auto &label : labels)
         paintGlowText(painter, labelAbove(layout.fields[label.field]),
                       Qt::AlignLeft | Qt::AlignBottom, font, ink, glow, 4,
