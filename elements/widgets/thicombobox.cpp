@@ -25,6 +25,12 @@ THIComboBox::THIComboBox(QWidget *parent, const QRect &geometry, const QStringLi
             [this](int index) { chosen.fire(TData(itemText(index).toStdString())); });
 }
 
+void THIComboBox::setAccessibleNames(const QString &name)
+{
+    setAccessibleName(name);
+    view()->setAccessibleName(name);
+}
+
 void THIComboBox::showPopup()
 {
     QComboBox::showPopup();
