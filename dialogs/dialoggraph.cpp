@@ -35,15 +35,19 @@ DialogGraph::DialogGraph(THIMultiElement &container, THIMainForm &owner,
     link(m_ports->received(DialogPorts::open), m_form->open);
 }
 
-THIEdit &DialogGraph::makeField(const layout::Rect &place, const char *hint)
+THIEdit &DialogGraph::makeField(const layout::Rect &place, const char *hint, const char *name)
 {
-    return make<THIEdit>(m_form, layout::toQRect(place), QString(), QString::fromUtf8(hint));
+    auto &field = make<THIEdit>(m_form, layout::toQRect(place), QString(), QString::fromUtf8(hint));
+    field.setAccessibleName(QString::fromUtf8(name));
+    return field;
 }
 
-THIImgBtn &DialogGraph::makeButton(const layout::Button &place, const char *hint)
+THIImgBtn &DialogGraph::makeButton(const layout::Button &place, const char *hint, const char *name)
 {
-    return make<THIImgBtn>(m_form, layout::toQRect(place.place), bitmapPath(place.picture),
-                           bitmapPath(place.picture + 1), QString::fromUtf8(hint));
+    auto &button = make<THIImgBtn>(m_form, layout::toQRect(place.place), bitmapPath(place.picture),
+                                   bitmapPath(place.picture + 1), QString::fromUtf8(hint));
+    button.setAccessibleName(QString::fromUtf8(name));
+    return button;
 }
 
 void DialogGraph::makeOkCancelKeys(const InputPoint &ok)
