@@ -1,5 +1,6 @@
 #include "archive/archivelistview.h"
 
+#include "archive/archiveaccessible.h"
 #include "archive/archiveitemdelegate.h"
 
 #include <QMouseEvent>
@@ -42,6 +43,7 @@ ArchiveListView::ArchiveListView(QWidget *parent)
     // The popup is opened by the panel on the press; no context-menu event may open another.
     setContextMenuPolicy(Qt::PreventContextMenu);
     viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
+    ArchiveListAccessible::install();
 }
 
 int ArchiveListView::selectedRow() const
@@ -185,6 +187,17 @@ void ArchiveListView::rowsInserted(const QModelIndex &parent, int start, int end
     QAbstractItemView::rowsInserted(parent, start, end);
     // Insertions made before the event loop comes round share one update of the scroll bar.
     scheduleDelayedItemsLayout();
+}
+
+void ArchiveListView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QAbstractItemView::currentChanged(current, previous);
+    // A screen reader reads the row the keyboard moved to; the list's children are its rows.
+    if (QAccessible::isActive() && current.isValid() && hasFocus()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(current.row());
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void ArchiveListView::scrollContentsBy(int, int)

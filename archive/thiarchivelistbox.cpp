@@ -11,6 +11,7 @@ THIArchiveListBox::THIArchiveListBox(QWidget *frame)
     : ArchiveListView(frame)
 {
     setObjectName(QStringLiteral("archiveList"));
+    setAccessibleName(QStringLiteral("Архив"));
     setGeometry(layout::toQRect(layout::kArchiveList));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     QPalette colours = palette();

@@ -36,16 +36,21 @@ DialogGraph::DialogGraph(THIMultiElement &container, THIMainForm &owner,
     link(m_ports->received(DialogPorts::open), m_form->open);
 }
 
-THIEdit &DialogGraph::makeField(const layout::Rect &place, const char *hint)
+THIEdit &DialogGraph::makeField(const layout::Rect &place, const char *hint, const char *name)
 {
-    return make<THIEdit>(m_form, layout::toQRect(place), QString(), QString::fromUtf8(hint));
+    auto &field = make<THIEdit>(m_form, layout::toQRect(place), QString(), QString::fromUtf8(hint));
+    field.setAccessibleName(QString::fromUtf8(name));
+    return field;
 }
 
-THIImgBtn &DialogGraph::makeButton(const layout::Button &place, const char *hint)
+THIImgBtn &DialogGraph::makeButton(const layout::Button &place, const char *hint, const char *name)
 {
     const qreal ratio = m_form->devicePixelRatio();
-    return make<THIImgBtn>(m_form, layout::toQRect(place.place), skinPicture(place.picture, ratio),
-                           skinPicture(place.picture + 1, ratio), QString::fromUtf8(hint));
+    auto &button =
+        make<THIImgBtn>(m_form, layout::toQRect(place.place), skinPicture(place.picture, ratio),
+                        skinPicture(place.picture + 1, ratio), QString::fromUtf8(hint));
+    button.setAccessibleName(QString::fromUtf8(name));
+    return button;
 }
 
 void DialogGraph::makeOkCancelKeys(const InputPoint &ok)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "dialogs/dialogports.h"
 #include "elements/core/tclassmultibase.h"
 #include "elements/core/thimultielement.h"
 #include "elements/widgets/thimainform.h"
-#include "dialogs/dialogports.h"
 #include "resources/dialoglayout.h"
 
 #include <memory>
@@ -50,10 +50,15 @@ protected:
     /// The interface element: the container's points seen from inside.
     THIEditMulti &ports() const { return *m_ports; }
 
-    /// An edit field of the dialog, empty, with a tooltip if `hint` is not empty.
-    THIEdit &makeField(const layout::Rect &place, const char *hint = "");
-    /// A picture button of the dialog.
-    THIImgBtn &makeButton(const layout::Button &place, const char *hint);
+    /// What a screen reader calls the OK and Cancel buttons (UTF-8).
+    static constexpr char kOkName[] = "ОК";
+    static constexpr char kCancelName[] = "Отмена";
+
+    /// An edit field of the dialog, empty, with a tooltip if `hint` is not empty, named `name` (its
+    /// painted label) for assistive technology (UTF-8).
+    THIEdit &makeField(const layout::Rect &place, const char *hint = "", const char *name = "");
+    /// A picture button of the dialog, named `name` for assistive technology (UTF-8).
+    THIImgBtn &makeButton(const layout::Button &place, const char *hint, const char *name = "");
     /// The key fan-out of the dialog window: Enter runs `ok`, Escape hides the window. Neither
     /// keeps the key from the control with the focus.
     void makeOkCancelKeys(const InputPoint &ok);

@@ -26,46 +26,54 @@ enum class KeypadAction {
     OpenBitOperations,  ///< open the bit operations dialog
 };
 
-/// One keypad button: its place and pictures, its hint and what its click does.
+/// One keypad button: its place and pictures, its name, its hint and what its click does.
 struct KeypadButton
 {
     layout::Button button;
+    /// What a screen reader calls the button: what it types or does.
+    const char *name;
     const char *hint; ///< empty: no tooltip
     KeypadAction action;
     const char *piece; ///< for Append
 };
 
 inline constexpr std::array<KeypadButton, 29> kKeypad {{
-    {layout::kKeyOne, "", KeypadAction::Append, "1"},
-    {layout::kKeyTwo, "", KeypadAction::Append, "2"},
-    {layout::kKeyThree, "", KeypadAction::Append, "3"},
-    {layout::kKeyFour, "", KeypadAction::Append, "4"},
-    {layout::kKeyFive, "", KeypadAction::Append, "5"},
-    {layout::kKeySix, "", KeypadAction::Append, "6"},
-    {layout::kKeySeven, "", KeypadAction::Append, "7"},
-    {layout::kKeyEight, "", KeypadAction::Append, "8"},
-    {layout::kKeyNine, "", KeypadAction::Append, "9"},
-    {layout::kKeyZero, "", KeypadAction::Append, "0"},
-    {layout::kKeyPlus, "плюс", KeypadAction::Append, "+"},
-    {layout::kKeyMinus, "минус", KeypadAction::Append, "-"},
-    {layout::kKeyDivide, "разделить", KeypadAction::Append, "/"},
-    {layout::kKeyMultiply, "умножить", KeypadAction::Append, "*"},
-    {layout::kKeyOpenBracket, "Открывающая скобка(Shift+9)", KeypadAction::Append, "("},
-    {layout::kKeyCloseBracket, "Закрывающая скобка", KeypadAction::Append, ")"},
-    {layout::kKeyClear, "", KeypadAction::Clear, ""},
-    {layout::kKeyPower, "Возведение числа в степень", KeypadAction::OpenPower, ""},
-    {layout::kKeyRoot, "корень из числа", KeypadAction::OpenRoot, ""},
-    {layout::kKeyExtraFunctions, "Дополнительные действия", KeypadAction::OpenExtraFunctions, ""},
-    {layout::kKeyLegend, "расшифровка обозначений", KeypadAction::OpenLegend, ""},
-    {layout::kKeyRemoveLast, "Удалить последний символ(Bakspace или Delete)",
-     KeypadAction::RemoveLast, ""},
-    {layout::kKeyEquals, "найти результат(Enter)", KeypadAction::Evaluate, ""},
-    {layout::kAboutStrip, "", KeypadAction::OpenAbout, ""},
-    {layout::kMenuStrip, "", KeypadAction::OpenMenu, ""},
-    {layout::kKeyMod, "Остаток от деления(m)", KeypadAction::Append, " mod "},
-    {layout::kKeyDiv, "Целочисленное деление(d)", KeypadAction::Append, " div "},
-    {layout::kKeyBitOperations, "Битовые операции", KeypadAction::OpenBitOperations, ""},
-    {layout::kKeyPoint, "Точка", KeypadAction::Append, "."},
+    {layout::kKeyOne, "один", "", KeypadAction::Append, "1"},
+    {layout::kKeyTwo, "два", "", KeypadAction::Append, "2"},
+    {layout::kKeyThree, "три", "", KeypadAction::Append, "3"},
+    {layout::kKeyFour, "четыре", "", KeypadAction::Append, "4"},
+    {layout::kKeyFive, "пять", "", KeypadAction::Append, "5"},
+    {layout::kKeySix, "шесть", "", KeypadAction::Append, "6"},
+    {layout::kKeySeven, "семь", "", KeypadAction::Append, "7"},
+    {layout::kKeyEight, "восемь", "", KeypadAction::Append, "8"},
+    {layout::kKeyNine, "девять", "", KeypadAction::Append, "9"},
+    {layout::kKeyZero, "ноль", "", KeypadAction::Append, "0"},
+    {layout::kKeyPlus, "плюс", "плюс", KeypadAction::Append, "+"},
+    {layout::kKeyMinus, "минус", "минус", KeypadAction::Append, "-"},
+    {layout::kKeyDivide, "разделить", "разделить", KeypadAction::Append, "/"},
+    {layout::kKeyMultiply, "умножить", "умножить", KeypadAction::Append, "*"},
+    {layout::kKeyOpenBracket, "открывающая скобка", "Открывающая скобка(Shift+9)",
+     KeypadAction::Append, "("},
+    {layout::kKeyCloseBracket, "закрывающая скобка", "Закрывающая скобка", KeypadAction::Append,
+     ")"},
+    {layout::kKeyClear, "сброс", "", KeypadAction::Clear, ""},
+    {layout::kKeyPower, "степень", "Возведение числа в степень", KeypadAction::OpenPower, ""},
+    {layout::kKeyRoot, "корень", "корень из числа", KeypadAction::OpenRoot, ""},
+    {layout::kKeyExtraFunctions, "доп. функции", "Дополнительные действия",
+     KeypadAction::OpenExtraFunctions, ""},
+    {layout::kKeyLegend, "расшифровка обозначений", "расшифровка обозначений",
+     KeypadAction::OpenLegend, ""},
+    {layout::kKeyRemoveLast, "удалить последний символ",
+     "Удалить последний символ(Bakspace или Delete)", KeypadAction::RemoveLast, ""},
+    {layout::kKeyEquals, "равно", "найти результат(Enter)", KeypadAction::Evaluate, ""},
+    {layout::kAboutStrip, "О программе", "", KeypadAction::OpenAbout, ""},
+    {layout::kMenuStrip, "доп. возможности", "", KeypadAction::OpenMenu, ""},
+    {layout::kKeyMod, "остаток от деления", "Остаток от деления(m)", KeypadAction::Append, " mod "},
+    {layout::kKeyDiv, "целочисленное деление", "Целочисленное деление(d)", KeypadAction::Append,
+     " div "},
+    {layout::kKeyBitOperations, "битовые операции", "Битовые операции",
+     KeypadAction::OpenBitOperations, ""},
+    {layout::kKeyPoint, "точка", "Точка", KeypadAction::Append, "."},
 }};
 
 /// What a key of the key dispatcher does while the expression line does not have the focus.

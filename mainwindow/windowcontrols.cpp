@@ -14,20 +14,40 @@ namespace velmo {
 
 namespace {
 
-constexpr char kMinimizeHint[] = "Свернуть";
-constexpr char kFloatOnHint[] = "Включить режим \"поплавок\"";
-constexpr char kFloatOffHint[] = "Выключить режим \"поплавок\"";
-constexpr char kCloseHint[] = "Закрыть";
+/// A title button: its place and pictures, its name for a screen reader and its hint.
+struct TitleButton
+{
+    layout::Button button;
+    const char *name;
+    const char *hint;
+};
+
+constexpr TitleButton kMinimize {layout::kMinimize, "свернуть", "Свернуть"};
+constexpr TitleButton kFloatOn {layout::kFloatOn, "поплавок: включить",
+                                "Включить режим \"поплавок\""};
+constexpr TitleButton kFloatOff {layout::kFloatOff, "поплавок: выключить",
+                                 "Выключить режим \"поплавок\""};
+constexpr TitleButton kClose {layout::kClose, "закрыть", "Закрыть"};
+
+constexpr char kExpressionLineName[] = "Выражение";
 
 // Pictures are drawn for the window's screen, at twice the size where pixels are dense, and
 // decoded when first shown: a hover picture only when the pointer first comes over its button.
 THIImgBtn &makeButton(ElementOwner &graph, THIMainForm &form, const layout::Button &button,
-                      const char *hint)
+                      const char *name, const char *hint)
 {
     const qreal ratio = form.devicePixelRatio();
-    return graph.make<THIImgBtn>(&form, layout::toQRect(button.place),
-                                 skinPicture(button.picture, ratio),
-                                 skinPicture(button.picture + 1, ratio), QString::fromUtf8(hint));
+    auto &made = graph.make<THIImgBtn>(&form, layout::toQRect(button.place),
+                                       skinPicture(button.picture, ratio),
+                                       skinPicture(button.picture + 1, ratio),
+                                       QString::fromUtf8(hint));
+    made.setAccessibleName(QString::fromUtf8(name));
+    return made;
+}
+
+THIImgBtn &makeButton(ElementOwner &graph, THIMainForm &form, const TitleButton &title)
+{
+    return makeButton(graph, form, title.button, title.name, title.hint);
 }
 
 } // namespace
@@ -38,15 +58,16 @@ MainWindowControls::MainWindowControls(ElementOwner &graph, THIMainForm &form)
     form.setBackground(bitmap(layout::kMainBackground, form.devicePixelRatio()));
 
     for (const KeypadButton &row : kKeypad)
-        keypad.push_back({row, makeButton(graph, form, row.button, row.hint)});
-    minimizeButton = &makeButton(graph, form, layout::kMinimize, kMinimizeHint);
-    floatOnButton = &makeButton(graph, form, layout::kFloatOn, kFloatOnHint);
-    floatOffButton = &makeButton(graph, form, layout::kFloatOff, kFloatOffHint);
-    closeButton = &makeButton(graph, form, layout::kClose, kCloseHint);
+        keypad.push_back({row, makeButton(graph, form, row.button, row.name, row.hint)});
+    minimizeButton = &makeButton(graph, form, kMinimize);
+    floatOnButton = &makeButton(graph, form, kFloatOn);
+    floatOffButton = &makeButton(graph, form, kFloatOff);
+    closeButton = &makeButton(graph, form, kClose);
     // Float mode starts off: the button that switches it on is the one seen.
     floatOnButton->raise();
 
     expressionLine = &graph.make<THIEdit>(&form, layout::toQRect(layout::kExpressionLine));
+    expressionLine->setAccessibleName(QString::fromUtf8(kExpressionLineName));
 }
 
 } // namespace velmo

@@ -3,6 +3,8 @@
 // Where the dialogs' controls sit in their client areas, and the pictures the dialogs show: read
 // by the dialogs, which place their controls from here, and by the artwork generator, which paints
 // the backgrounds and button pictures to fit. Fields are listed in each dialog's creation order.
+// A field's label is painted into the background above it and is also the field's accessible
+// name (UTF-8).
 
 #include "resources/skinlayout.h"
 
@@ -19,7 +21,9 @@ struct DialogFrame
 namespace powerdialog {
 inline constexpr DialogFrame kFrame {3, {200, 150}, {199, 169}};
 inline constexpr Rect kBaseField {5, 31, 185, 20};
+inline constexpr char kBaseLabel[] = "Число:";
 inline constexpr Rect kExponentField {5, 75, 185, 20};
+inline constexpr char kExponentLabel[] = "Степень:";
 inline constexpr Button kOk {{5, 105, 80, 25}, 4};
 inline constexpr Button kCancel {{110, 105, 80, 25}, 6};
 } // namespace powerdialog
@@ -27,6 +31,7 @@ inline constexpr Button kCancel {{110, 105, 80, 25}, 6};
 namespace rootdialog {
 inline constexpr DialogFrame kFrame {8, {182, 111}, {185, 123}};
 inline constexpr Rect kOperandField {10, 35, 160, 20};
+inline constexpr char kOperandLabel[] = "Число";
 inline constexpr Button kOk {{10, 60, 70, 25}, 9};
 inline constexpr Button kCancel {{100, 60, 70, 25}, 11};
 } // namespace rootdialog
@@ -34,7 +39,10 @@ inline constexpr Button kCancel {{100, 60, 70, 25}, 11};
 namespace extrafunctionsdialog {
 inline constexpr DialogFrame kFrame {13, {200, 125}, {203, 155}};
 inline constexpr Rect kArgumentField {5, 60, 185, 20};
+inline constexpr char kArgumentLabel[] = "Число:";
 inline constexpr Rect kFunctionBox {5, 8, 185, 21};
+/// No label is painted beside the list; a screen reader still needs a name for it.
+inline constexpr char kFunctionBoxName[] = "Функция";
 inline constexpr Button kOk {{5, 90, 80, 25}, 14};
 inline constexpr Button kCancel {{110, 90, 80, 25}, 16};
 } // namespace extrafunctionsdialog
@@ -42,6 +50,8 @@ inline constexpr Button kCancel {{110, 90, 80, 25}, 16};
 namespace bitoperationsdialog {
 inline constexpr DialogFrame kFrame {84, {200, 106}, {201, 110}};
 inline constexpr Rect kOperationBox {5, 8, 185, 21};
+/// No label is painted beside the list; a screen reader still needs a name for it.
+inline constexpr char kOperationBoxName[] = "Операция";
 inline constexpr Button kOk {{5, 45, 80, 25}, 85};
 inline constexpr Button kCancel {{110, 45, 80, 25}, 87};
 } // namespace bitoperationsdialog

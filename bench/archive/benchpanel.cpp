@@ -51,4 +51,10 @@ bool BenchPanel::isSorted() const
     return true;
 }
 
+ArchiveListView &BenchPanel::view()
+{
+    auto *panel = static_cast<TClassChildScrollBox_2EFD370 *>(m_container.child());
+    return *panel->list().view();
+}
+
 } // namespace velmo::bench

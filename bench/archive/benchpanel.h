@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace velmo {
+class ArchiveListView;
+}
+
 namespace velmo::bench {
 
 /// The archive panel in its container on a shown host window, with the event gate open, as the
@@ -25,6 +29,8 @@ public:
     int size() const;
     /// Whether the entries are in the archive's order (checked outside the timed loops).
     bool isSorted() const;
+    /// The list view, as assistive technology finds it.
+    ArchiveListView &view();
 
 private:
     QWidget m_host;

@@ -84,7 +84,7 @@ void wholeEvaluation(benchmark::State &state)
         state.PauseTiming();
         line.writeText(velmo::TData(std::string("12.5*(3+4)-sqrt(16)/2")));
         if (++archived == 1000) {
-            calculator.graph->containers.archive->input(ArchivePorts::clear)();
+            calculator.graph->containers.archive->input(velmo::ArchivePorts::clear)();
             archived = 0;
         }
         state.ResumeTiming();
@@ -108,7 +108,7 @@ std::string megabyteSum()
 void pasteMegabyteToShown(benchmark::State &state)
 {
     RunningCalculator calculator;
-    velmo::THIEdit &line = *calculator.graph->expressionLine;
+    velmo::THIEdit &line = *calculator.graph->controls.expressionLine;
     const std::string expression = megabyteSum();
     QApplication::clipboard()->setText(QString::fromStdString(expression));
     line.setFocus();
@@ -129,11 +129,11 @@ void pasteMegabyteToShown(benchmark::State &state)
 void evaluateMegabyteToShown(benchmark::State &state)
 {
     RunningCalculator calculator;
-    velmo::THIEdit &line = *calculator.graph->expressionLine;
+    velmo::THIEdit &line = *calculator.graph->controls.expressionLine;
     const std::string expression = megabyteSum();
     for (auto _ : state) {
         state.PauseTiming();
-        calculator.graph->archive->input(1)();
+        calculator.graph->containers.archive->input(velmo::ArchivePorts::clear)();
         line.writeText(velmo::TData(expression));
         QApplication::processEvents();
         state.ResumeTiming();

@@ -15,8 +15,8 @@ namespace place = layout::bitoperationsdialog;
 TClassChildForm_33241D0::TClassChildForm_33241D0(THIMultiElement &container, THIMainForm &owner)
     : DialogGraph(container, owner, {"Битовые операции", place::kFrame})
 {
-    okButton = &makeButton(place::kOk, "OK(Enter)");
-    cancelButton = &makeButton(place::kCancel, "Отмена(Esc)");
+    okButton = &makeButton(place::kOk, "OK(Enter)", kOkName);
+    cancelButton = &makeButton(place::kCancel, "Отмена(Esc)", kCancelName);
     // Made last, so it comes last in the Tab order.
     auto &painter = make<THIBoxDrawManager>(THIBoxDrawManager::ColourSet::Lists);
     operationBox = &make<THIComboBox>(
@@ -24,6 +24,7 @@ TClassChildForm_33241D0::TClassChildForm_33241D0(THIMultiElement &container, THI
         QRect(place::kOperationBox.left, place::kOperationBox.top, place::kOperationBox.width,
               place::kOperationBox.height),
         QStringList {QStringLiteral("and"), QStringLiteral("or"), QStringLiteral("xor")}, painter);
+    operationBox->setAccessibleNames(QString::fromUtf8(place::kOperationBoxName));
     auto &ok = make<THIHub>(1, 3);
     // One space on each side, so the operator stands apart from both operands.
     auto &piece = make<THIFormat>(" %1 ", 1);

@@ -29,14 +29,15 @@ TClassChildForm_2EFDFD0::TClassChildForm_2EFDFD0(THIMultiElement &container, THI
     : DialogGraph(container, owner, {"Доп. действия", place::kFrame})
 {
     // The argument field comes first in the Tab order although it lies below the list.
-    argumentField = &makeField(place::kArgumentField);
+    argumentField = &makeField(place::kArgumentField, "", place::kArgumentLabel);
     auto &painter = make<THIBoxDrawManager>(THIBoxDrawManager::ColourSet::Lists);
     functionBox = &make<THIComboBox>(&form(),
                                      QRect(place::kFunctionBox.left, place::kFunctionBox.top,
                                            place::kFunctionBox.width, place::kFunctionBox.height),
                                      functionNames(), painter);
-    okButton = &makeButton(place::kOk, "OK(Enter)");
-    cancelButton = &makeButton(place::kCancel, "Отмена(Esc)");
+    functionBox->setAccessibleNames(QString::fromUtf8(place::kFunctionBoxName));
+    okButton = &makeButton(place::kOk, "OK(Enter)", kOkName);
+    cancelButton = &makeButton(place::kCancel, "Отмена(Esc)", kCancelName);
     auto &ok = make<THIHub>(1, 3);
     auto &piece = make<THIFormat>("%1(%2)", 2);
 

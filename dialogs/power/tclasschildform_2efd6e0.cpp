@@ -14,10 +14,12 @@ namespace place = layout::powerdialog;
 TClassChildForm_2EFD6E0::TClassChildForm_2EFD6E0(THIMultiElement &container, THIMainForm &owner)
     : DialogGraph(container, owner, {"x^y", place::kFrame})
 {
-    baseField = &makeField(place::kBaseField, "Число которое нужно возветси в степень");
-    exponentField = &makeField(place::kExponentField, "Степень в которое нужно возвести число");
-    okButton = &makeButton(place::kOk, "ОК(Enter)");
-    cancelButton = &makeButton(place::kCancel, "Отмена(Esc)");
+    baseField =
+        &makeField(place::kBaseField, "Число которое нужно возветси в степень", place::kBaseLabel);
+    exponentField = &makeField(place::kExponentField, "Степень в которое нужно возвести число",
+                               place::kExponentLabel);
+    okButton = &makeButton(place::kOk, "ОК(Enter)", kOkName);
+    cancelButton = &makeButton(place::kCancel, "Отмена(Esc)", kCancelName);
     auto &ok = make<THIHub>(1, 4);
     auto &exponent = make<THIConstant>();
     auto &base = make<THIConstant>();

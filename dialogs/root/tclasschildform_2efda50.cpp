@@ -14,9 +14,10 @@ namespace place = layout::rootdialog;
 TClassChildForm_2EFDA50::TClassChildForm_2EFDA50(THIMultiElement &container, THIMainForm &owner)
     : DialogGraph(container, owner, {"корень", place::kFrame})
 {
-    operandField = &makeField(place::kOperandField, "Число для извлечения корня");
-    okButton = &makeButton(place::kOk, "OK(Enter)");
-    cancelButton = &makeButton(place::kCancel, "Отмена(Esc)");
+    operandField =
+        &makeField(place::kOperandField, "Число для извлечения корня", place::kOperandLabel);
+    okButton = &makeButton(place::kOk, "OK(Enter)", kOkName);
+    cancelButton = &makeButton(place::kCancel, "Отмена(Esc)", kCancelName);
     auto &ok = make<THIHub>(1, 3);
     auto &operand = make<THIConstant>();
 

@@ -31,12 +31,21 @@ void THIComboBox::prepare()
     m_prepared = true;
     setFont(sharpFont(QStringLiteral("MS Sans Serif"), 13));
     setItemDelegate(m_painter.makeDelegate(this));
+    // The drop-down list is a window of its own; a screen reader names it after the box.
+    view()->setAccessibleName(accessibleName());
 }
 
 void THIComboBox::showEvent(QShowEvent *event)
 {
     prepare();
     QComboBox::showEvent(event);
+}
+
+void THIComboBox::setAccessibleNames(const QString &name)
+{
+    setAccessibleName(name);
+    if (m_prepared)
+        view()->setAccessibleName(name);
 }
 
 void THIComboBox::showPopup()

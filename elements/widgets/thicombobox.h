@@ -28,6 +28,9 @@ public:
         return TData(currentText().toStdString());
     }};
 
+    /// Names the box and its drop-down list for assistive technology.
+    void setAccessibleNames(const QString &name);
+
     void showPopup() override;
 
 protected:

@@ -23,6 +23,9 @@ ToolTipController *ToolTipController::attach(QWidget *control, const QString &hi
 {
     if (!control || hint.isEmpty())
         return nullptr;
+    // The tooltip is our own window, not QWidget::toolTip, so assistive technology is told the
+    // hint here.
+    control->setAccessibleDescription(hint);
     return new ToolTipController(control, hint);
 }
 

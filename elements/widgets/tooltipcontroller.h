@@ -24,7 +24,8 @@ public:
     /// Time shown, in milliseconds.
     static constexpr int kShowTime = 5000;
 
-    /// Gives `control` the tooltip `hint`; an empty hint gives it none (and null is returned).
+    /// Gives `control` the tooltip `hint`, also as its accessible description; an empty hint gives
+    /// it none (and null is returned).
     /// The controller lives as long as the control.
     static ToolTipController *attach(QWidget *control, const QString &hint);
     /// The tooltip of `control`, or null when it has none.

@@ -63,6 +63,9 @@ TEST(ToolTipAttachTest, OnlyControlsWithAHintGetATooltip)
     EXPECT_EQ(ToolTipController::of(&plain), nullptr);
     ASSERT_NE(ToolTipController::of(&hinted), nullptr);
     EXPECT_EQ(ToolTipController::of(&hinted)->hint(), QStringLiteral("Точка"));
+    // Assistive technology reads the hint as the control's description.
+    EXPECT_EQ(hinted.accessibleDescription(), QStringLiteral("Точка"));
+    EXPECT_TRUE(plain.accessibleDescription().isEmpty());
 }
 
 TEST_F(ToolTipTest, ShowsOnlyAfterThePointerHasRestedHalfASecond)

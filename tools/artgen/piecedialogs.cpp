@@ -1,3 +1,4 @@
+#include "resources/dialoglayout.h"
 #include "tools/artgen/canvas.h"
 #include "tools/artgen/decor.h"
 #include "tools/artgen/dialogbackgrounds.h"
@@ -8,6 +9,8 @@
 namespace artgen {
 
 namespace {
+
+namespace place = velmo::layout;
 
 // Dark labels keep a faint light halo so swirls passing behind them never cut a letter.
 void paintDarkLabel(QPainter &painter, const QRectF &box, const QColor &ink, const QString &text)
@@ -40,8 +43,10 @@ QImage paintPowerBackground(const DialogLayout &layout)
     sweep.cubicTo(50, 95, 120, 150, 210, 96);
     paintLightCurve(painter, sweep, QColor(255, 255, 255, 170), 1.4);
     const QColor ink(24, 62, 22);
-    paintDarkLabel(painter, labelAbove(layout.fields[0]), ink, QStringLiteral("Число:"));
-    paintDarkLabel(painter, labelAbove(layout.fields[1]), ink, QStringLiteral("Степень:"));
+    paintDarkLabel(painter, labelAbove(layout.fields[0]), ink,
+                   QString::fromUtf8(place::powerdialog::kBaseLabel));
+    paintDarkLabel(painter, labelAbove(layout.fields[1]), ink,
+                   QString::fromUtf8(place::powerdialog::kExponentLabel));
     return image;
 }
 
@@ -58,7 +63,7 @@ QImage paintRootBackground(const DialogLayout &layout)
     const QRect &field = layout.fields[0];
     const QRectF box(field.left(), 9, field.width(), 22);
     paintGlowText(painter, box, Qt::AlignHCenter | Qt::AlignBottom, labelFont(14, true), Qt::white,
-                  QColor(10, 18, 30, 200), 3, QStringLiteral("Число"));
+                  QColor(10, 18, 30, 200), 3, QString::fromUtf8(place::rootdialog::kOperandLabel));
     return image;
 }
 
@@ -76,7 +81,7 @@ QImage paintExtraBackground(const DialogLayout &layout)
     sweep.cubicTo(60, 80, 130, 130, 210, 84);
     paintLightCurve(painter, sweep, QColor(255, 255, 255, 190), 1.4);
     paintDarkLabel(painter, labelAbove(layout.fields[0]), QColor(26, 40, 58),
-                   QStringLiteral("Число:"));
+                   QString::fromUtf8(place::extrafunctionsdialog::kArgumentLabel));
     return image;
 }
 
