@@ -169,9 +169,16 @@ open_dialog() {
 # The dialog's frame: sets left right top bottom (the frame's widths) and frame_x frame_y
 # frame_w frame_h (its outer rectangle on the screen).
 read_frame() {
-    local info
-    read -r left right top bottom <<<"$(xprop -id "$dialog" _NET_FRAME_EXTENTS \
-        | sed 's/.*= //; s/,//g')"
+    local info extents=""
+    # The window manager sets the extents once it has framed the window; under load that can
+    # come a little after the window is active.
+    for _ in $(seq 30); do
+        extents=$(xprop -id "$dialog" _NET_FRAME_EXTENTS 2>/dev/null | grep '=' || true)
+        [[ -n $extents ]] && break
+        sleep 0.1
+    done
+    [[ -n $extents ]] || fail "the window manager never framed the dialog"
+    read -r left right top bottom <<<"$(sed 's/.*= //; s/,//g' <<<"$extents")"
     info=$(xwininfo -id "$dialog")
     frame_x=$(($(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info") - left))
     frame_y=$(($(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info") - top))
@@ -287,10 +294,12 @@ expect_line "1"
 # with the focus flag right, whichever control has the focus.
 clear_line
 open_dialog "${root_button[@]}" "корень"
+sleep 0.3
 read_frame
 # The close box is the rightmost button of the caption bar.
-xdotool mousemove $((frame_x + frame_w - 12)) $((frame_y + top / 2)) click 1
-sleep 0.5
+xdotool mousemove --sync $((frame_x + frame_w - 12)) $((frame_y + top / 2))
+sleep 0.2
+xdotool click 1
 only_main_visible || fail "the close box left the root dialog open"
 wait_active "Velmo калькулятор+ v 1.0" >/dev/null
 xdotool key --delay 100 7
