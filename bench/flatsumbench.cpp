@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A flat sum of about 1 MB of numbers, the reading speed of long texts. muparser refuses
 // expressions of 20,000 characters or more, so it reads the same terms as a row of pieces below
 // that limit; the engine is timed both on the whole text and on those pieces.

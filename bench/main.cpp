@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmo-bench: the evaluator beside muparser. Takes the usual Google Benchmark flags, e.g.
 // --benchmark_filter=OneShot or --benchmark_repetitions=5.
 

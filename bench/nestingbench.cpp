@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Deep nesting: 1,000 levels of brackets, of sums and of function calls. The engine descends
 // recursively, so this is its worst case for stack and call overhead.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One-shot parse-and-evaluate of everyday calculations, as the calculator runs them: each line is
 // set on the one engine (or parser) and evaluated once.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # velmo::identity: the header velmo_identity.h with the project version and the desktop id, so
 # the programs report the same version and id that the installed files carry, and where the
 # program finds the user guide that is installed with it.

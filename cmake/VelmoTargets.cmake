@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two interface targets that every library and executable links: compiler warnings and, when
 # VELMO_SANITIZE is on, AddressSanitizer with UndefinedBehaviorSanitizer.
 add_library(velmo_warnings INTERFACE)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/dialoggraph.h"
 
 #include "elements/core/link.h"

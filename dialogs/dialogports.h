@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The ports of the seven dialogs' containers, for the main graph and each dialog's graph alike.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/keyrouting.h"
 
 #include "elements/core/elementowner.h"

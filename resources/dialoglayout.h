@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Where the dialogs' controls sit in their client areas, and the pictures the dialogs show: read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The skin layout's places as Qt rectangles, for the program and the artwork generator alike.

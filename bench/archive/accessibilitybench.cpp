@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Goal: a screen reader's look at a 100,000-row archive costs no more than the rows it reads, and
 // an insertion costs the same whether or not a screen reader has read rows before.
 #include "archive/archivelistview.h"

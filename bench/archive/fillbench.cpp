@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Goals: 100,000 equalities added in under 2 s in all, and the 100,001st in under a millisecond,
 // the list's layout and painting included.
 #include "bench/archive/benchpanel.h"

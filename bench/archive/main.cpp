@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The archive benchmarks need an application object: the panel is made of real widgets. They run
 // on the offscreen platform, so nothing is shown.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Goal: 100,000 entries take under 60 MiB of resident memory above the empty program.
 // The resident growth is only meaningful in a process of its own, before other benchmarks have
 // left freed memory behind for reuse: run it alone, --benchmark_filter=archiveMemory. The heap in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Goals: a 100,000-digit decimal number to hexadecimal and back in under 50 ms each way, a
 // 1,000,000-digit one in under 1 s. The same numbers with a Cyrillic alphabet on both sides show
 // what reading and writing multi-byte characters add.

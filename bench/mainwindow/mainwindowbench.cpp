@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Latency of the main window as a user meets it, measured on the real graph under the offscreen
 // platform: a key press until the expression line holds the new text, and one whole evaluation
 // (Enter until the result is in the line and the equality in the archive), also for a pasted

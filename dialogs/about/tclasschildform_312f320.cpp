@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/about/tclasschildform_312f320.h"
 
 #include "elements/core/link.h"

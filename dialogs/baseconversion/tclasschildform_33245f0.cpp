@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/baseconversion/tclasschildform_33245f0.h"
 
 #include "dialogs/baseconversion/tclassmultielementex_3324ac0.h"

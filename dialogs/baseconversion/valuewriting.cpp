@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/baseconversion/valuewriting.h"
 
 #include "dialogs/baseconversion/bignumbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/extrafunctions/tclasschildform_2efdfd0.h"
 
 #include "elements/core/link.h"

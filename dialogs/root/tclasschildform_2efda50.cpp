@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/root/tclasschildform_2efda50.h"
 
 #include "elements/core/link.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "elements/core/thilength.h"
 
 #include "elements/core/utf8characters.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/dialogs/dialogfixture.h"
 
 #include "dialogs/about/tclasschildform_312f320.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/about/tclasschildform_312f320.h"
 #include "dialogs/legend/tclasschildform_312f3d0.h"
 #include "elements/core/thiwinexec.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/bitoperations/tclasschildform_33241d0.h"
 #include "dialogs/extrafunctions/tclasschildform_2efdfd0.h"
 #include "dialogs/power/tclasschildform_2efd6e0.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real calculator on a private X server with a window manager, as on a desktop: a user clicks
 # 2 + 3 =, types 7 m 2 Enter, copies each equality from the archive through its popup menu, types
 # into the clicked line after each change of the window's state (float on and off, lite and normal

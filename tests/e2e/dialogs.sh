@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The dialogs of the real calculator on a private X server with a window manager: a user builds a
 # power, a root, a function and an operator in their dialogs and finds each at the end of the
 # expression line; Escape and the close box deliver nothing and leave the line taking keys. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 to Windows-1251 and back.
 
 #include "evaluator/cp1251.h"

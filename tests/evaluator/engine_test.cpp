@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's state between calculations, its placeholders, and texts that are deep or long.
 
 #include "tests/evaluator/outcome.h"

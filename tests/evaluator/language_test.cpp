@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expression language, row by row: what a text evaluates to, or which error it gives where.
 
 #include "tests/evaluator/outcome.h"

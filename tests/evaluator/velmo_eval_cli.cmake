@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs velmo-eval as a user would and compares what it prints and its exit status.
 # Called by CTest with -DVELMO_EVAL=<the program> -DWORK_DIR=<a scratch folder>
 # -DVERSION=<the project version>.

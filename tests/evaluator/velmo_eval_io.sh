@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # velmo-eval when its input or output fails: it must end at once, say why on standard error and
 # exit 3, whatever the state of SIGPIPE.
 #

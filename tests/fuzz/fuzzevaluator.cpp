@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmo-fuzz: the evaluator on arbitrary bytes. Each input is one calculation (with an argument
 // source that sometimes fails), the number conversions on its text and on raw doubles, and the
 // Windows-1251 conversions both ways. See fuzzinput.h for how an input is taken apart.

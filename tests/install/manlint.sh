@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Formats each manual page with every warning on and fails on any warning; skips (exit 77)
 # without man-db.
 # Usage: manlint.sh PAGE...

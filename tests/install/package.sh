@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Unpacks the Debian package into a scratch root and runs velmo-eval from it. `dpkg -x` unpacks
 # without the package database, so the check needs no container and leaves the machine's own
 # installed packages alone; the dependencies are checked from the package's fields instead.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a staging folder, as a package build does, and finds every file the
 # desktop needs in its place.
 # Usage: staged_install.sh BUILD_DIR STAGE_DIR DESKTOP_ID VERSION SOURCE_DIR

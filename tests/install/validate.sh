@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a validator on a file, or skips (exit 77) when the validator is not installed.
 # Usage: validate.sh TOOL [ARGUMENTS...] FILE
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "archive/archivelistview.h"
 #include "elements/core/thivaluestore.h"
 #include "elements/widgets/thiedit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "elements/core/messageboxservice.h"
 #include "elements/widgets/thiedit.h"
 #include "evaluator/engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's graph on a screen with two device pixels per pixel, as under
 // QT_SCALE_FACTOR=2 on a desktop at 200 %.
 #include "elements/widgets/fontsetup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "elements/core/eventgate.h"
 #include "elements/widgets/thiedit.h"
 #include "elements/widgets/thiimgbtn.h"

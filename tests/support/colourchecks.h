@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Pixel checks for the owner-drawn list and menu: gradients are interpolated per pixel row, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/qttestapplication.h"
 
 // Linked into a test program that needs no application object of its own.

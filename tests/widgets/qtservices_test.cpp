@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "elements/core/services.h"
 #include "elements/widgets/qtclipboard.h"
 #include "elements/widgets/qtmessageboxservice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/artgen/legendtext.h"
 
 #include "evaluator/cp1251.h"

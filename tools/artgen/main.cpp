@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // artgen draws the calculator's skin: every BITMAPn picture, also at twice the size as
 // BITMAPn@2x, the icon ICON0 and the legend text STR1, into a folder (normally resources/). The
 // output is the same byte for byte on every run with the same fonts, so regenerating changes only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/dialoglayout.h"
 #include "tools/artgen/canvas.h"
 #include "tools/artgen/decor.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmo-eval [--radians] [EXPRESSION...]
 //
 // Prints one line per expression: its value in the calculator's number text form, or

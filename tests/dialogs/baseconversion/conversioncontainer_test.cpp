@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/baseconversion/tclassmultielementex_3324ac0.h"
 #include "elements/core/elementowner.h"
 #include "elements/core/link.h"

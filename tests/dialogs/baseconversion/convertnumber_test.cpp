@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/baseconversion/baseconversion.h"
 #include "tests/dialogs/baseconversion/referenceconversion.h"
 

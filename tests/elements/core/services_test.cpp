@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "elements/core/services.h"
 #include "tests/support/installedservice.h"
 #include "tests/support/memorysettings.h"

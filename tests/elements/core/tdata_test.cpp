@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "elements/core/tarray.h"
 #include "elements/core/tdata.h"
 #include "tests/support/tdataprinter.h"
