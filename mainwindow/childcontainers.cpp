@@ -34,11 +34,14 @@ ChildContainers::ChildContainers(ElementOwner &graph, THIMainForm &form)
                                            TClassChildScrollBox_2EFD370::factory(&form)))
     , powerDialog(dialogContainer<PowerDialogPorts, TClassChildForm_2EFD6E0>(graph, form))
     , rootDialog(dialogContainer<RootDialogPorts, TClassChildForm_2EFDA50>(graph, form))
-    , extraFunctionsDialog(dialogContainer<ExtraFunctionsDialogPorts, TClassChildForm_2EFDFD0>(graph, form))
+    , extraFunctionsDialog(
+          dialogContainer<ExtraFunctionsDialogPorts, TClassChildForm_2EFDFD0>(graph, form))
     , aboutDialog(dialogContainer<AboutDialogPorts, TClassChildForm_312F320>(graph, form))
     , legendDialog(dialogContainer<LegendDialogPorts, TClassChildForm_312F3D0>(graph, form))
-    , bitOperationsDialog(dialogContainer<BitOperationsDialogPorts, TClassChildForm_33241D0>(graph, form))
-    , baseConversionDialog(dialogContainer<BaseConversionDialogPorts, TClassChildForm_33245F0>(graph, form))
+    , bitOperationsDialog(
+          dialogContainer<BitOperationsDialogPorts, TClassChildForm_33241D0>(graph, form))
+    , baseConversionDialog(
+          dialogContainer<BaseConversionDialogPorts, TClassChildForm_33245F0>(graph, form))
 { }
 
 void ChildContainers::createChildren() const

@@ -38,10 +38,9 @@ THIImgBtn &makeButton(ElementOwner &graph, THIMainForm &form, const layout::Butt
                       const char *name, const char *hint)
 {
     const qreal ratio = form.devicePixelRatio();
-    auto &made = graph.make<THIImgBtn>(&form, layout::toQRect(button.place),
-                                       skinPicture(button.picture, ratio),
-                                       skinPicture(button.picture + 1, ratio),
-                                       QString::fromUtf8(hint));
+    auto &made = graph.make<THIImgBtn>(
+        &form, layout::toQRect(button.place), skinPicture(button.picture, ratio),
+        skinPicture(button.picture + 1, ratio), QString::fromUtf8(hint));
     made.setAccessibleName(QString::fromUtf8(name));
     return made;
 }

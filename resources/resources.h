@@ -8,7 +8,8 @@ class QIcon;
 class QImage;
 
 // The skin pictures BITMAP0..BITMAP97 (each also drawn at twice the size, BITMAPn@2x), the
-// program icon ICON0 and the legend text STR1, all compiled into the program. Linking velmo::resources registers them; no init call is needed.
+// program icon ICON0 and the legend text STR1, all compiled into the program. Linking
+// velmo::resources registers them; no init call is needed.
 namespace velmo {
 
 /// Pictures are numbered 0 to kBitmapCount - 1.

@@ -30,7 +30,8 @@ LazyPixmap LazyPixmap::transformed(std::function<QPixmap(const QPixmap &)> chang
 {
     if (isLoaded())
         return LazyPixmap(change(m_picture));
-    return LazyPixmap([source = *this, change = std::move(change)] { return change(source.get()); });
+    return LazyPixmap(
+        [source = *this, change = std::move(change)] { return change(source.get()); });
 }
 
 LazyPixmap skinPicture(int number, qreal devicePixelRatio)

@@ -34,7 +34,6 @@ private:
     QPointer<QWidget> m_form;
     Qt::MouseButton m_following = Qt::NoButton; ///< the button held for a drag of our own
     QPoint m_grip;                              ///< the pointer's place relative to the window
-
 };
 
 } // namespace velmo

@@ -131,7 +131,8 @@ TEST_F(DialogPiecesTest, EnterInAnyControlActsAsOk)
         [&] { enterIn(graph().containers.powerDialog, power().baseField); });
     EXPECT_EQ(line(), "2^10");
     build(
-        openers::kPower, [] {}, [&] { enterIn(graph().containers.powerDialog, power().exponentField); });
+        openers::kPower, [] {},
+        [&] { enterIn(graph().containers.powerDialog, power().exponentField); });
     EXPECT_EQ(line(), "2^10");
     build(
         openers::kRoot, [&] { root().operandField->setText(QStringLiteral("16")); },
@@ -205,8 +206,9 @@ TEST_F(DialogPiecesTest, OkTwiceAppendsTheSamePieceTwice)
 TEST_F(DialogPiecesTest, DigitsTypedInAPieceDialogStayThere)
 {
     TClassMainForm_3237170 &g = graph();
-    for (THIMultiElement *container : {g.containers.powerDialog, g.containers.rootDialog, g.containers.extraFunctionsDialog,
-                                       g.containers.bitOperationsDialog, g.containers.baseConversionDialog}) {
+    for (THIMultiElement *container :
+         {g.containers.powerDialog, g.containers.rootDialog, g.containers.extraFunctionsDialog,
+          g.containers.bitOperationsDialog, g.containers.baseConversionDialog}) {
         SCOPED_TRACE(dialogOf(container).form().windowTitle().toStdString());
         open(container);
         typeInDialog(container, Qt::Key_7);
