@@ -13,84 +13,14 @@ set -euo pipefail
 velmo=${1:?usage: dialogs.sh VELMO OUTPUT_DIR}
 out=${2:?usage: dialogs.sh VELMO OUTPUT_DIR}
 
-for tool in Xvfb xdpyinfo xdotool xclip xprop openbox; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
-mkdir -p "$out"
+# shellcheck source=tests/e2e/xsession.sh
+source "$(dirname "$0")/xsession.sh"
+require_tools Xvfb xdpyinfo xdotool xclip xprop openbox
 
-xvfb_pid=""
-wm_pid=""
-velmo_pid=""
-window=""
-log="$out/velmo.log"
-
-fail() {
-    echo "FAIL: $*" >&2
-    if [[ -n $window ]] && command -v import >/dev/null 2>&1 \
-        && import -window root "$out/failure.png" 2>/dev/null; then
-        echo "the screen at the failure: $out/failure.png" >&2
-    fi
-    if [[ -s $log ]]; then
-        echo "--- program output ---" >&2
-        cat "$log" >&2
-    fi
-    exit 1
-}
-
-cleanup() {
-    if [[ -n $velmo_pid ]] && kill -0 "$velmo_pid" 2>/dev/null; then
-        kill "$velmo_pid" 2>/dev/null || true
-        wait "$velmo_pid" 2>/dev/null || true
-    fi
-    if [[ -n $wm_pid ]]; then
-        kill "$wm_pid" 2>/dev/null || true
-        wait "$wm_pid" 2>/dev/null || true
-    fi
-    if [[ -n $xvfb_pid ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-}
-trap cleanup EXIT
-
-# A display of our own, so that nothing else on the machine sees or disturbs the test. Another
-# server may take a free-looking number first, so each candidate is checked after starting; the
-# numbers are apart from those of the calculator's own run, which may run at the same time.
-start_display() {
-    local number
-    for number in $(seq 140 189); do
-        [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
-        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        for _ in $(seq 50); do
-            if ! kill -0 "$xvfb_pid" 2>/dev/null; then
-                break
-            fi
-            if xdpyinfo -display ":$number" >/dev/null 2>&1 && kill -0 "$xvfb_pid" 2>/dev/null; then
-                export DISPLAY=":$number"
-                return 0
-            fi
-            sleep 0.1
-        done
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-        xvfb_pid=""
-    done
-    return 1
-}
-
-start_display || fail "no X display could be started"
+start_display 140 189 || fail "no X display could be started"
 echo "X server on $DISPLAY"
 # A window manager frames the dialogs, activates windows and hands out the focus, as on a desktop.
-openbox --sm-disable >"$out/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+start_window_manager
 
 # The program itself, on the X server whatever platform the tests around it use. The toolkit's
 # own caches are still held at exit, which LeakSanitizer would report.

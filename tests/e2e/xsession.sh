@@ -1,0 +1,94 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What every end-to-end script needs around the real program: a private X server with openbox on
+# it, a failure report with a picture of the screen, and a clean stop. Sourced, not run; the
+# script sets `out` (its output folder) first and keeps `window` and `velmo_pid` up to date.
+
+xvfb_pid=""
+wm_pid=""
+velmo_pid=""
+window=""
+log="$out/velmo.log"
+
+# Exits 77 (skipped) when one of the named tools is missing.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "SKIP: $tool is not installed"
+            exit 77
+        fi
+    done
+    mkdir -p "$out"
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [[ -n $window ]] && command -v import >/dev/null 2>&1 \
+        && import -window root "$out/failure.png" 2>/dev/null; then
+        echo "the screen at the failure: $out/failure.png" >&2
+    fi
+    if [[ -s $log ]]; then
+        echo "--- program output ---" >&2
+        cat "$log" >&2
+    fi
+    exit 1
+}
+
+stop_window_manager() {
+    if [[ -n $wm_pid ]]; then
+        kill "$wm_pid" 2>/dev/null || true
+        wait "$wm_pid" 2>/dev/null || true
+        wm_pid=""
+    fi
+}
+
+cleanup() {
+    if [[ -n $velmo_pid ]] && kill -0 "$velmo_pid" 2>/dev/null; then
+        kill "$velmo_pid" 2>/dev/null || true
+        wait "$velmo_pid" 2>/dev/null || true
+    fi
+    stop_window_manager
+    if [[ -n $xvfb_pid ]]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+}
+trap cleanup EXIT
+
+# A display of our own, numbered from $1 to $2, so that nothing else on the machine sees or
+# disturbs the test; scripts that may run at the same time use ranges apart. Another server may
+# take a free-looking number first, so each candidate is checked after starting.
+start_display() {
+    local number
+    for number in $(seq "$1" "$2"); do
+        [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
+        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        for _ in $(seq 50); do
+            if ! kill -0 "$xvfb_pid" 2>/dev/null; then
+                break
+            fi
+            if xdpyinfo -display ":$number" >/dev/null 2>&1 && kill -0 "$xvfb_pid" 2>/dev/null; then
+                export DISPLAY=":$number"
+                return 0
+            fi
+            sleep 0.1
+        done
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=""
+    done
+    return 1
+}
+
+# openbox, as a desktop runs it; it is ready once it has taken the root window's manager role.
+start_window_manager() {
+    openbox --sm-disable >"$out/openbox.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 50); do
+        kill -0 "$wm_pid" 2>/dev/null || fail "openbox ended at its start"
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "openbox did not start within 5 s"
+}
