@@ -6,6 +6,7 @@
 #include "elements/widgets/thiimgbtn.h"
 #include "elements/widgets/thilistbox.h"
 #include "tests/dialogs/dialogfixture.h"
+#include "tests/support/expectedlegend.h"
 #include "tests/support/recordingshell.h"
 #include "velmo_identity.h"
 
@@ -15,34 +16,6 @@
 
 namespace velmo {
 namespace {
-
-// The legend as the user reads it, top to bottom.
-const char *const kLegend[] = {
-    "+     - плюс",
-    "-     - минус",
-    "/     - разделить",
-    "*     - умножить",
-    "sin   - синус",
-    "cos   - косинус",
-    "tg    - тангенс",
-    "ctg   - котангенс",
-    "asin  - арксинус",
-    "acos  - арккосинус",
-    "x^y   - число х в степени y",
-    "Sqrt  - извлечение кв. корня",
-    "Sqr   - возведение в квадрат",
-    "mod   - остаток от деления",
-    "div   - целочисл. деление",
-    "and   - битовая опер. \"и\"",
-    "or    - битовая опер. \"или\"",
-    "xor   - битовая опер. xor",
-    "pi    - число pi(~3.14)",
-    "=     - равно",
-    ">     - больше",
-    "<     - меньше",
-    ">=    - больше или ранво",
-    "<=    - меншье или равно",
-};
 
 class InfoDialogsTest : public DialogFixture
 {
@@ -65,9 +38,9 @@ TEST_F(InfoDialogsTest, LegendListShowsTheTwentyFourLinesInOrderInAFixedBox)
 {
     open(graph().containers.legendDialog);
     THIListBox &box = list();
-    ASSERT_EQ(box.count(), static_cast<int>(std::size(kLegend)));
+    ASSERT_EQ(box.count(), static_cast<int>(std::size(kExpectedLegend)));
     for (int row = 0; row < box.count(); ++row)
-        EXPECT_EQ(box.item(row)->text(), QString::fromUtf8(kLegend[row])) << row;
+        EXPECT_EQ(box.item(row)->text(), QString::fromUtf8(kExpectedLegend[row])) << row;
     EXPECT_EQ(box.geometry(), QRect(5, 10, 285, 100));
     EXPECT_EQ(box.minimumHeight(), 100);
     EXPECT_EQ(box.maximumHeight(), 100);

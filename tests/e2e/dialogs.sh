@@ -21,27 +21,7 @@ start_display 140 189 || fail "no X display could be started"
 echo "X server on $DISPLAY"
 # A window manager frames the dialogs, activates windows and hands out the focus, as on a desktop.
 start_window_manager
-
-# The program itself, on the X server whatever platform the tests around it use. The toolkit's
-# own caches are still held at exit, which LeakSanitizer would report.
-export QT_QPA_PLATFORM=xcb
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
-# The program saves its view and float settings at every start: keep them out of the user's own
-# configuration, and start from none.
-export XDG_CONFIG_HOME="$out/config"
-rm -rf "$XDG_CONFIG_HOME"
-mkdir -p "$XDG_CONFIG_HOME"
-
-# Runs velmo with the given arguments in the background and waits for its first visible window.
-launch() {
-    "$velmo" "$@" >"$log" 2>&1 &
-    velmo_pid=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$velmo_pid" 2>/dev/null \
-        | head -n 1) || true
-    [[ -n $window ]] || fail "velmo $* showed no window within 30 s"
-    sleep 0.5
-}
-
+isolate_program
 
 # A left click at (x, y) of window $1 (client coordinates).
 click_in() {

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What every end-to-end script needs around the real program: a private X server with openbox on
 # it, a failure report with a picture of the screen, and a clean stop. Sourced, not run; the
-# script sets `out` (its output folder) first and keeps `window` and `velmo_pid` up to date.
+# script sets `out` (its output folder) and `velmo` (the program) first and keeps `window` and `velmo_pid` up to date.
 
 xvfb_pid=""
 wm_pid=""
@@ -91,4 +91,26 @@ start_window_manager() {
         sleep 0.1
     done
     fail "openbox did not start within 5 s"
+}
+
+# The program runs on the X server whatever platform the tests around it use. The toolkit's own
+# caches are still held at exit, which LeakSanitizer would report. The program saves its view
+# and float settings at every start: keep them out of the user's own configuration, and start
+# from none.
+isolate_program() {
+    export QT_QPA_PLATFORM=xcb
+    export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+    export XDG_CONFIG_HOME="$out/config"
+    rm -rf "$XDG_CONFIG_HOME"
+    mkdir -p "$XDG_CONFIG_HOME"
+}
+
+# Runs velmo with the given arguments in the background and waits for its first visible window.
+launch() {
+    "$velmo" "$@" >"$log" 2>&1 &
+    velmo_pid=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$velmo_pid" 2>/dev/null \
+        | head -n 1) || true
+    [[ -n $window ]] || fail "velmo $* showed no window within 30 s"
+    sleep 0.5
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/resources.h"
+#include "tests/support/expectedlegend.h"
 
 #include <QFile>
 #include <QImage>
@@ -9,35 +10,6 @@
 #include <map>
 
 namespace {
-
-// The legend as the legend dialog must list it, spellings included; the х in line 11 is
-// Cyrillic.
-const char *const kExpectedLegend[] = {
-    "+     - плюс",
-    "-     - минус",
-    "/     - разделить",
-    "*     - умножить",
-    "sin   - синус",
-    "cos   - косинус",
-    "tg    - тангенс",
-    "ctg   - котангенс",
-    "asin  - арксинус",
-    "acos  - арккосинус",
-    "x^y   - число \u0445 в степени y",
-    "Sqrt  - извлечение кв. корня",
-    "Sqr   - возведение в квадрат",
-    "mod   - остаток от деления",
-    "div   - целочисл. деление",
-    "and   - битовая опер. \"и\"",
-    "or    - битовая опер. \"или\"",
-    "xor   - битовая опер. xor",
-    "pi    - число pi(~3.14)",
-    "=     - равно",
-    ">     - больше",
-    "<     - меньше",
-    ">=    - больше или ранво",
-    "<=    - меншье или равно",
-};
 
 // Every picture the windows load, with the size its control or window needs.
 std::map<int, QSize> expectedSizes()
@@ -91,9 +63,9 @@ TEST(Legend, IsStoredAs522BytesEndingInOneZeroByte)
 TEST(Legend, DecodesToTheExpectedLinesInOrder)
 {
     const QStringList lines = velmo::legendLines();
-    ASSERT_EQ(lines.size(), int(std::size(kExpectedLegend)));
+    ASSERT_EQ(lines.size(), int(std::size(velmo::kExpectedLegend)));
     for (int i = 0; i < lines.size(); ++i)
-        EXPECT_EQ(lines[i], QString::fromUtf8(kExpectedLegend[i])) << "line " << i + 1;
+        EXPECT_EQ(lines[i], QString::fromUtf8(velmo::kExpectedLegend[i])) << "line " << i + 1;
 }
 
 TEST(Windows1251, DecodesCyrillicAndTheIrregularMiddleRange)
