@@ -13,6 +13,7 @@
 #include "elements/core/thisettingsvalue.h"
 #include "elements/widgets/thiimgbtn.h"
 #include "elements/widgets/thimainform.h"
+#include "elements/widgets/windowsystem.h"
 #include "mainwindow/childcontainers.h"
 #include "mainwindow/mainmenutable.h"
 #include "mainwindow/windowcontrols.h"
@@ -126,6 +127,23 @@ void MenuAndModes::wire(THIMainForm &form, const MainWindowControls &controls,
     link(m_liteHeight->result, form.setHeight);
     link(m_liteView->output(saveView), m_viewWriterLite->write);
 
+    // The saved view is applied as if its item had been chosen. Only the two view captions get
+    // through: whatever else the store holds must not exit or open dialogs at every start.
+    link(savedSettings->output(applyView), m_savedView->read);
+    link(m_savedView->result, m_savedViewIsNormal->check);
+    link(m_savedViewIsNormal->matched, m_menuDispatcher->input(0));
+    link(m_savedViewIsNormal->unmatched, m_savedViewIsLite->check);
+    link(m_savedViewIsLite->matched, m_menuDispatcher->input(0));
+
+    // A Wayland compositor keeps no window above the others at a client's request: the pin would
+    // flip its picture and save a mode that does nothing. It is not offered there, and the saved
+    // mode is neither applied nor overwritten, so a session on X11 still finds it.
+    if (runsOnWayland()) {
+        controls.floatOnButton->hide();
+        controls.floatOffButton->hide();
+        return;
+    }
+
     // Which of the two buttons on one place is in front is all the user sees of the mode.
     link(controls.floatOnButton->clicked, m_floatOn->input(0));
     link(m_floatOn->output(showButton), controls.floatOffButton->bringToFront);
@@ -138,14 +156,6 @@ void MenuAndModes::wire(THIMainForm &form, const MainWindowControls &controls,
     link(m_floatOff->output(setOrder), m_normalOrder->run);
     link(m_normalOrder->result, form.stayOnTop);
     link(m_floatOff->output(saveFloat), m_floatWriterOff->write);
-
-    // The saved view is applied as if its item had been chosen. Only the two view captions get
-    // through: whatever else the store holds must not exit or open dialogs at every start.
-    link(savedSettings->output(applyView), m_savedView->read);
-    link(m_savedView->result, m_savedViewIsNormal->check);
-    link(m_savedViewIsNormal->matched, m_menuDispatcher->input(0));
-    link(m_savedViewIsNormal->unmatched, m_savedViewIsLite->check);
-    link(m_savedViewIsLite->matched, m_menuDispatcher->input(0));
 
     // Anything but "yes" ends with float mode off and "no" saved. The second read sees what the
     // first step wrote; only when that write failed do both steps run, and float mode ends on.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "elements/widgets/thiwindowdrag.h"
 
+#include "elements/widgets/windowsystem.h"
+
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
@@ -32,11 +34,14 @@ bool THIWindowDrag::eventFilter(QObject *watched, QEvent *event)
     const auto &press = static_cast<const QMouseEvent &>(*event);
     if (m_form->childAt(press.position().toPoint()))
         return false;
-    if (press.button() != Qt::LeftButton) {
+    // A Wayland client cannot place its own window, and the compositor ends its move when the
+    // button that started it comes up, whichever that is.
+    if (press.button() == Qt::LeftButton || systemMovesEveryButton()) {
+        if (QWindow *window = m_form->windowHandle())
+            startMove(*window);
+    } else {
         m_following = press.button();
         m_grip = press.globalPosition().toPoint() - m_form->pos();
-    } else if (QWindow *window = m_form->windowHandle()) {
-        startMove(*window);
     }
     return true;
 }
@@ -62,6 +67,11 @@ bool THIWindowDrag::follow(const QEvent &event)
     default:
         return false;
     }
+}
+
+bool THIWindowDrag::systemMovesEveryButton() const
+{
+    return runsOnWayland();
 }
 
 bool THIWindowDrag::startMove(QWindow &window)

@@ -12,8 +12,9 @@ namespace velmo {
 
 /// Moves a window by its background: a press of any mouse button on the form itself, not on one
 /// of its controls, moves the window and does nothing else. The left button hands the window to
-/// the window system's move loop. Window managers end that loop only when the left button comes
-/// up, so the other buttons move the window themselves, following the pointer until released.
+/// the window system's move loop. X window managers end that loop only when the left button
+/// comes up, so there the other buttons move the window themselves, following the pointer until
+/// released; on Wayland, where a window cannot move itself, every button starts the system move.
 class THIWindowDrag : public QObject
 {
     Q_OBJECT
@@ -25,6 +26,9 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    /// True where every button starts the system move (Wayland), false where only the left one
+    /// does (X11).
+    virtual bool systemMovesEveryButton() const;
     /// Starts the system move of `window`; false when the window system cannot.
     virtual bool startMove(QWindow &window);
 

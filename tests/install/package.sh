@@ -22,8 +22,9 @@ echo "Recommends: $recommends"
 [[ $depends == *libqt6widgets6* && $depends == *libstdc++6* ]] \
     || fail "the dependencies miss the Qt 6 or C++ runtime"
 [[ $depends != *libasan* && $depends != *libubsan* ]] || fail "the package holds a sanitized build"
-[[ $recommends == *fonts-wine* && $recommends == *qt6-translations-l10n* ]] \
-    || fail "fonts-wine or qt6-translations-l10n is not recommended"
+for recommended in fonts-wine qt6-translations-l10n qt6-wayland; do
+    [[ $recommends == *"$recommended"* ]] || fail "$recommended is not recommended"
+done
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
@@ -36,7 +37,8 @@ if missing=$(ldd "$scratch/usr/bin/velmo" | grep 'not found'); then
     fail "velmo needs libraries that are missing: $missing"
 fi
 for file in usr/share/applications usr/share/metainfo usr/share/icons/hicolor/256x256/apps \
-    usr/share/man/man1/velmo.1 usr/share/man/man1/velmo-eval.1 usr/share/doc/velmo/LICENSE; do
+    usr/share/man/man1/velmo.1.gz usr/share/man/man1/velmo-eval.1.gz \
+    usr/share/doc/velmo/copyright usr/share/doc/velmo/changelog.gz; do
     [[ -e $scratch/$file ]] || fail "$file is not in the package"
 done
 

@@ -20,12 +20,16 @@ expected=(
     bin/velmo-eval
     "share/applications/$id.desktop"
     "share/metainfo/$id.metainfo.xml"
-    share/man/man1/velmo.1
-    share/man/man1/velmo-eval.1
+    share/man/man1/velmo.1.gz
+    share/man/man1/velmo-eval.1.gz
     share/doc/velmo/LICENSE
+    share/doc/velmo/copyright
+    share/doc/velmo/changelog.gz
     share/velmo/guide.html
+    "share/icons/hicolor/scalable/apps/$id.svg"
 )
-for size in 16 24 32 48 64 128 256; do
+sizes=(16 22 24 32 48 64 128 256)
+for size in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done
 
@@ -50,7 +54,7 @@ done
 
 # Each icon is the size its folder names.
 if command -v identify >/dev/null 2>&1; then
-    for size in 16 24 32 48 64 128 256; do
+    for size in "${sizes[@]}"; do
         actual=$(identify -format '%wx%h' "$root/share/icons/hicolor/${size}x$size/apps/$id.png")
         if [[ $actual != "${size}x$size" ]]; then
             echo "FAIL: the ${size}x$size icon is $actual" >&2
@@ -70,6 +74,20 @@ while IFS= read -r file; do
         failures=$((failures + 1))
     fi
 done < <(cd "$root" && find . -type f | sed 's|^\./||' | sort)
+
+# Compressed as Debian's policy asks (gzip -9n): no name and no time stamp in the header, whose
+# flags byte (offset 3) is then 0.
+for file in share/man/man1/velmo.1.gz share/man/man1/velmo-eval.1.gz share/doc/velmo/changelog.gz; do
+    [[ -f $root/$file ]] || continue
+    flags=$(od -An -tu1 -j3 -N1 "$root/$file" | tr -d ' ')
+    [[ $flags == 0 ]] || fail "$file carries a name or a time stamp (gzip flags $flags)"
+    gzip -t "$root/$file" || fail "$file is not a sound gzip file"
+done
+# The scalable icon is an SVG document.
+if [[ -f $root/share/icons/hicolor/scalable/apps/$id.svg ]]; then
+    grep -q '<svg' "$root/share/icons/hicolor/scalable/apps/$id.svg" \
+        || fail "the scalable icon is not an SVG document"
+fi
 
 # The installed evaluator runs and knows its version.
 if [[ -x $root/bin/velmo-eval ]]; then

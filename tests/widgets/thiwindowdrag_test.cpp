@@ -33,8 +33,11 @@ class RecordingDrag : public THIWindowDrag
 public:
     using THIWindowDrag::THIWindowDrag;
     int moves = 0;
+    bool wayland = false;
 
 protected:
+    bool systemMovesEveryButton() const override { return wayland; }
+
     bool startMove(QWindow &) override
     {
         ++moves;
@@ -92,6 +95,24 @@ TEST_F(WindowDragTest, OtherButtonsOnTheBackgroundMoveTheWindowUntilReleased)
         EXPECT_EQ(m_drag.moves, 0) << "button " << button;
         EXPECT_EQ(m_form.presses, 0) << "button " << button;
     }
+}
+
+// A Wayland client cannot move its own window: every button asks the compositor instead.
+TEST_F(WindowDragTest, OnWaylandEveryButtonOnTheBackgroundStartsTheSystemMove)
+{
+    m_drag.wayland = true;
+    const QPoint start = m_form.pos();
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        QWindow *window = m_form.windowHandle();
+        QTest::mousePress(window, button, {}, QPoint(150, 250));
+        QTest::mouseMove(window, QPoint(190, 280));
+        QTest::mouseRelease(window, button, {}, QPoint(190, 280));
+    }
+    EXPECT_EQ(m_drag.moves, 3);
+    EXPECT_EQ(m_form.pos(), start) << "the window must not move itself";
+    EXPECT_EQ(m_form.presses, 0);
+    press(Qt::RightButton, QPoint(20, 20));
+    EXPECT_EQ(m_drag.moves, 3) << "a press on a control is still the control's";
 }
 
 TEST_F(WindowDragTest, PressOnAControlNeverStartsAMove)

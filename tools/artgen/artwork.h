@@ -11,7 +11,7 @@ namespace artgen {
 PictureSet paintAllPictures();
 
 /// The icon sizes drawn for ICON0: the window uses some, the desktop theme all of them.
-inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 /// The legend text STR1 in its stored form.
 QByteArray legendResource();

@@ -4,9 +4,11 @@
 #include "tools/artgen/canvas.h"
 #include "tools/artgen/skin.h"
 
+#include <QBuffer>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgGenerator>
 
 #include <algorithm>
 
@@ -81,13 +83,10 @@ void paintKeys(QPainter &painter, IconGrid grid)
     }
 }
 
-} // namespace
-
-QImage paintIcon(int size)
+// Draws the icon for a size × size pixel target onto painter, whose units are that target's
+// pixels.
+void paintIconOn(QPainter &painter, int size)
 {
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
     prepare(painter);
     painter.scale(size / 32.0, size / 32.0);
     // Outlines stay one device pixel wide at small sizes and grow gently at large ones.
@@ -95,7 +94,33 @@ QImage paintIcon(int size)
     paintBody(painter, hairline);
     paintDisplay(painter, hairline);
     paintKeys(painter, gridFor(size));
+}
+
+} // namespace
+
+QImage paintIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paintIconOn(painter, size);
     return image;
+}
+
+QByteArray paintScalableIcon()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(QSize(kScalableIconSize, kScalableIconSize));
+    generator.setViewBox(QRect(0, 0, kScalableIconSize, kScalableIconSize));
+    generator.setTitle(QStringLiteral("Velmo калькулятор+"));
+    {
+        QPainter painter(&generator);
+        paintIconOn(painter, kScalableIconSize);
+    }
+    return bytes;
 }
 
 } // namespace artgen

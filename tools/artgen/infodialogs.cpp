@@ -36,7 +36,7 @@ QImage paintConversionBackground(const DialogLayout &layout)
     QImage image = newPicture(layout.picture);
     QPainter painter(&image);
     prepare(painter);
-    const QRectF all(image.rect());
+    const QRectF all = logicalRect(image);
     fillVertical(painter, all, QColor(150, 196, 240), QColor(62, 122, 196));
     paintSpot(painter, QPointF(34, 74), 40, QColor(255, 255, 255, 120));
     // The circle sits in the free space between the number field and the convert button.
@@ -77,7 +77,7 @@ QImage paintAboutBackground(const DialogLayout &layout)
     QImage image = newPicture(layout.picture);
     QPainter painter(&image);
     prepare(painter);
-    const QRectF all(image.rect());
+    const QRectF all = logicalRect(image);
     fillVertical(painter, all, QColor(50, 52, 58), QColor(20, 21, 24));
     paintSpot(painter, QPointF(150, 30), 140, QColor(120, 140, 170, 50));
 
@@ -125,7 +125,7 @@ QImage paintLegendBackground(const DialogLayout &layout)
     QImage image = newPicture(layout.picture);
     QPainter painter(&image);
     prepare(painter);
-    const QRectF all(image.rect());
+    const QRectF all = logicalRect(image);
     fillVertical(painter, all, QColor(46, 104, 190), QColor(20, 58, 124));
     paintSpot(painter, QPointF(60, 20), 120, QColor(150, 200, 255, 70));
     painter.setRenderHint(QPainter::Antialiasing, false);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // artgen draws the calculator's skin: every BITMAPn picture, also at twice the size as
-// BITMAPn@2x, the icon ICON0 and the legend text STR1, into a folder (normally resources/). The
-// output is the same byte for byte on every run with the same fonts, so regenerating changes only
-// what a designer changed.
+// BITMAPn@2x, the icon ICON0 (PNG at several sizes and SVG) and the legend text STR1, into a folder
+// (normally resources/). The output is the same byte for byte on every run with the same fonts, so
+// regenerating changes only what a designer changed.
 
 #include "tools/artgen/artwork.h"
 #include "tools/artgen/canvas.h"
@@ -81,6 +81,7 @@ bool writeArtwork(const QDir &folder, const artgen::PictureSet &pictures,
             size == 256 ? QStringLiteral("ICON0.png") : QStringLiteral("ICON0-%1.png").arg(size);
         ok = writeFile(folder, name, pngBytes(artgen::paintIcon(size))) && ok;
     }
+    ok = writeFile(folder, QStringLiteral("ICON0.svg"), artgen::paintScalableIcon()) && ok;
     const QByteArray legend = artgen::legendResource();
     if (legend.isEmpty()) {
         fail(QStringLiteral("the legend has a character that Windows-1251 lacks"));

@@ -35,7 +35,7 @@ QImage paintPowerBackground(const DialogLayout &layout)
     QImage image = newPicture(layout.picture);
     QPainter painter(&image);
     prepare(painter);
-    const QRectF all(image.rect());
+    const QRectF all = logicalRect(image);
     fillVertical(painter, all, QColor(214, 242, 204), QColor(142, 206, 134));
     paintSpot(painter, QPointF(170, 20), 90, QColor(255, 255, 255, 110));
     paintSwirls(painter, QPointF(150, 70), 60, QColor(255, 255, 255, 200));
@@ -56,7 +56,7 @@ QImage paintRootBackground(const DialogLayout &layout)
     QImage image = newPicture(layout.picture);
     QPainter painter(&image);
     prepare(painter);
-    const QRectF all(image.rect());
+    const QRectF all = logicalRect(image);
     fillVertical(painter, all, QColor(72, 90, 112), QColor(34, 44, 58));
     paintBurst(painter, QPointF(150, 98), 170, 28, QColor(220, 235, 255, 70));
     paintSpot(painter, QPointF(150, 98), 45, QColor(235, 245, 255, 120));
@@ -73,7 +73,7 @@ QImage paintExtraBackground(const DialogLayout &layout)
     QImage image = newPicture(layout.picture);
     QPainter painter(&image);
     prepare(painter);
-    const QRectF all(image.rect());
+    const QRectF all = logicalRect(image);
     fillVertical(painter, all, QColor(228, 235, 243), QColor(170, 186, 205));
     paintSpot(painter, QPointF(40, 20), 80, QColor(255, 255, 255, 120));
     paintSwirls(painter, QPointF(160, 48), 52, QColor(255, 255, 255, 220));
@@ -91,7 +91,7 @@ QImage paintBitOperationsBackground(const DialogLayout &layout)
     QImage image = newPicture(layout.picture);
     QPainter painter(&image);
     prepare(painter);
-    const QRectF all(image.rect());
+    const QRectF all = logicalRect(image);
     fillVertical(painter, all, QColor(64, 132, 218), QColor(24, 72, 150));
     paintSpot(painter, QPointF(160, 90), 70, QColor(160, 210, 255, 110));
     // Streaks rise from lower left to upper right, like light through a slit.

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mainwindow/selftest.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdio>
+
+namespace velmo {
+
+namespace {
+
+constexpr int kPollMilliseconds = 50;
+constexpr int kShowTimeoutMilliseconds = 20000;
+// Time for the evaluation's events to settle before the line is read.
+constexpr int kSettleMilliseconds = 300;
+
+void report(const char *name, const QString &value)
+{
+    std::printf("%s: %s\n", name, value.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+QWidget *shownMainWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowHandle() && widget->windowHandle()->isExposed())
+            return widget;
+    }
+    return nullptr;
+}
+
+// Keys go to the native window, as the window system delivers them: it hands them on to the
+// control with the focus.
+void sendKey(QWindow &window, QChar character)
+{
+    const bool enter = character == u'\n';
+    const int key = enter ? int(Qt::Key_Return) : int(character.toUpper().unicode());
+    const QString text = enter ? QStringLiteral("\r") : QString(character);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(&window, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(&window, &release);
+}
+
+void reportAndClose(QWidget &window)
+{
+    if (const auto *line = window.findChild<QLineEdit *>())
+        report("line", line->text());
+    for (const QWidget *control : window.findChildren<QWidget *>()) {
+        if (control->isVisibleTo(&window) && !control->accessibleName().isEmpty())
+            report("control", control->accessibleName());
+    }
+    window.close();
+}
+
+} // namespace
+
+void startSelfTest(const QString &keys)
+{
+    auto *poll = new QTimer(qApp);
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, clock, keys] {
+        QWidget *window = shownMainWindow();
+        if (!window) {
+            if (clock.elapsed() < kShowTimeoutMilliseconds)
+                return;
+            report("window", QStringLiteral("not shown"));
+            QCoreApplication::exit(1);
+        } else {
+            report("platform", QGuiApplication::platformName());
+            report("window",
+                   QStringLiteral("shown %1x%2").arg(window->width()).arg(window->height()));
+            for (QChar character : keys)
+                sendKey(*window->windowHandle(), character);
+            QTimer::singleShot(kSettleMilliseconds, window, [window] { reportAndClose(*window); });
+        }
+        poll->stop();
+        poll->deleteLater();
+    });
+    poll->start(kPollMilliseconds);
+}
+
+} // namespace velmo

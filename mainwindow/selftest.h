@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QString;
+
+namespace velmo {
+
+/// A start-up mode for tests on a window system that no outside tool can drive (a Wayland
+/// compositor takes no keys from other clients): once the main window is on screen, types
+/// `keys` into it as the keyboard would ("\n" is Enter), writes what the window then shows to
+/// standard output and closes the window, which ends the program as the close button does.
+/// The report has one "name: value" line per fact: platform, window, line, and one control line
+/// per control that is offered (its accessible name).
+void startSelfTest(const QString &keys);
+
+} // namespace velmo
