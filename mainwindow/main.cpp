@@ -5,7 +5,7 @@
 #include "elements/widgets/qtservices.h"
 #include "elements/widgets/toolkittranslation.h"
 #include "mainwindow/startswitch.h"
-#include "mainwindow/tclassmainform_3237170.h"
+#include "mainwindow/mainwindowgraph.h"
 #include "velmo_identity.h"
 
 #include <QApplication>
@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
     }
 
     velmo::installCalculatorFonts();
-    velmo::TClassMainForm_3237170 graph;
+    velmo::MainWindowGraph graph;
     velmo::EventGate::open();
     velmo::StartupList::run();
     return application.exec();

@@ -27,7 +27,7 @@ TEST_F(FrameTest, TooltipsExistExactlyForControlsWithAHint)
         QWidget *widget;
         const char *hint; ///< null: no tooltip
     };
-    TClassMainForm_3237170 &g = graph();
+    MainWindowGraph &g = graph();
     std::vector<Row> rows = {
         {"minimize", g.controls.minimizeButton, "Свернуть"},
         {"float on", g.controls.floatOnButton, "Включить режим \"поплавок\""},

@@ -3,7 +3,7 @@
 
 #include "archive/archivelistview.h"
 #include "archive/archiveports.h"
-#include "archive/tclasschildscrollbox_2efd370.h"
+#include "archive/archivepanel.h"
 #include "archive/thiarchivelistbox.h"
 #include "elements/core/eventgate.h"
 #include "elements/core/namedvalues.h"
@@ -36,7 +36,7 @@ MainGraphFixture::~MainGraphFixture()
 
 void MainGraphFixture::build()
 {
-    m_graph = std::make_unique<TClassMainForm_3237170>();
+    m_graph = std::make_unique<MainWindowGraph>();
     TestApplication::watchPresses(m_graph->form);
 }
 
@@ -103,7 +103,7 @@ std::vector<std::string> MainGraphFixture::archive() const
 {
     std::vector<std::string> entries;
     const ArchiveModel &model =
-        static_cast<TClassChildScrollBox_2EFD370 *>(m_graph->containers.archive->child())
+        static_cast<ArchivePanel *>(m_graph->containers.archive->child())
             ->list()
             .entries();
     for (int row = 0; row < model.rowCount(); ++row)
@@ -113,7 +113,7 @@ std::vector<std::string> MainGraphFixture::archive() const
 
 ArchiveListView &MainGraphFixture::archiveView() const
 {
-    auto *panel = static_cast<TClassChildScrollBox_2EFD370 *>(m_graph->containers.archive->child());
+    auto *panel = static_cast<ArchivePanel *>(m_graph->containers.archive->child());
     return *panel->list().view();
 }
 

@@ -3,7 +3,7 @@
 
 #include "elements/core/services.h"
 #include "elements/core/tdata.h"
-#include "mainwindow/tclassmainform_3237170.h"
+#include "mainwindow/mainwindowgraph.h"
 #include "tests/support/fixedscreen.h"
 #include "tests/support/installedservice.h"
 #include "tests/support/memorysettings.h"
@@ -60,7 +60,7 @@ protected:
     /// Builds the graph if needed, opens the gate, runs the start actions and waits until the
     /// window is active.
     void start();
-    TClassMainForm_3237170 &graph() { return *m_graph; }
+    MainWindowGraph &graph() { return *m_graph; }
     /// Closes the main window and frees the graph, as the program does at exit.
     void shutDown();
 
@@ -110,7 +110,7 @@ private:
     InstalledService<ClipboardService> m_installedClipboard {&Services::setClipboard, &m_clipboard};
     InstalledService<SettingsService> m_installedFreshSettings {&Services::setSettings,
                                                                 &m_freshSettings};
-    std::unique_ptr<TClassMainForm_3237170> m_graph;
+    std::unique_ptr<MainWindowGraph> m_graph;
 };
 
 /// The main graph after start-up: window shown and active, gate open.

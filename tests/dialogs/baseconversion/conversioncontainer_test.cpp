@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/baseconversion/tclassmultielementex_3324ac0.h"
+#include "dialogs/baseconversion/baseconversiongraph.h"
 #include "elements/core/elementowner.h"
 #include "elements/core/link.h"
 #include "elements/core/thivaluestore.h"
@@ -45,7 +45,7 @@ class ConversionContainerTest : public ::testing::Test
 protected:
     ConversionContainerTest()
     {
-        THIMultiElement &container = TClassMultiElementEx_3324AC0::makeContainer(m_graph);
+        THIMultiElement &container = BaseConversionGraph::makeContainer(m_graph);
         BaseConversionPorts conversion(container);
         m_convert = &conversion.convert;
         pull(conversion.number, m_number.value);

@@ -11,15 +11,15 @@ class THIImgBtn;
 
 /// The bit operations dialog: an operator chosen from a list. OK raises output 0 with the operator
 /// between two spaces, output 1, the done signal, then hides the window.
-class TClassChildForm_33241D0 : public DialogGraph
+class BitOperationsDialog : public DialogGraph
 {
 public:
-    TClassChildForm_33241D0(THIMultiElement &container, THIMainForm &owner);
+    BitOperationsDialog(THIMultiElement &container, THIMainForm &owner);
 
     /// How the main graph's container builds the dialog, owned by `owner`.
     static THIMultiElement::ChildFactory factory(THIMainForm &owner)
     {
-        return factoryOf<TClassChildForm_33241D0>(owner);
+        return factoryOf<BitOperationsDialog>(owner);
     }
 
     THIImgBtn *okButton = nullptr;

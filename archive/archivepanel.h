@@ -13,11 +13,11 @@ class THIArchiveListBox;
 /// The archive panel: the sorted list of equalities on the main window and its popup menu.
 /// Its container's ports are `ArchivePorts`: add and clear in, the left and right sides of a
 /// chosen equality out, both meant for the main window's line writer.
-class TClassChildScrollBox_2EFD370 : public TClassMultiBase
+class ArchivePanel : public TClassMultiBase
 {
 public:
     /// The panel held by `container`, placed on `host`, the main window's client area.
-    TClassChildScrollBox_2EFD370(THIMultiElement &container, QWidget *host);
+    ArchivePanel(THIMultiElement &container, QWidget *host);
 
     /// How the main graph's container builds the panel on `host`.
     static THIMultiElement::ChildFactory factory(QWidget *host);

@@ -13,15 +13,15 @@ class THIPopupMenu;
 /// The convert button runs the conversion into the result field; each system button pops up a
 /// menu of four number systems whose choice replaces its alphabet field. It has no Enter or
 /// Escape handling and sends nothing back to the main window.
-class TClassChildForm_33245F0 : public DialogGraph
+class BaseConversionDialog : public DialogGraph
 {
 public:
-    TClassChildForm_33245F0(THIMultiElement &container, THIMainForm &owner);
+    BaseConversionDialog(THIMultiElement &container, THIMainForm &owner);
 
     /// How the main graph's container builds the dialog, owned by `owner`.
     static THIMultiElement::ChildFactory factory(THIMainForm &owner)
     {
-        return factoryOf<TClassChildForm_33245F0>(owner);
+        return factoryOf<BaseConversionDialog>(owner);
     }
 
     // The controls in their creation order, which is also the Tab order.

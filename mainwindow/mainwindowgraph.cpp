@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "mainwindow/tclassmainform_3237170.h"
+#include "mainwindow/mainwindowgraph.h"
 
 #include "archive/archiveports.h"
 #include "dialogs/dialogports.h"
@@ -43,7 +43,7 @@ THIMathParse::Settings evaluatorSettings()
 
 } // namespace
 
-TClassMainForm_3237170::TClassMainForm_3237170()
+MainWindowGraph::MainWindowGraph()
     : form(make<THIMainForm>(QString::fromUtf8(kCaption), layout::toQSize(layout::kMainWindow)))
     , controls(*this, form)
     , evaluator(make<THIMathParse>(evaluatorSettings()))
@@ -69,9 +69,9 @@ TClassMainForm_3237170::TClassMainForm_3237170()
     containers.createChildren();
 }
 
-TClassMainForm_3237170::~TClassMainForm_3237170() = default;
+MainWindowGraph::~MainWindowGraph() = default;
 
-void TClassMainForm_3237170::wireKeypad()
+void MainWindowGraph::wireKeypad()
 {
     for (const MainWindowControls::Key &key : controls.keypad) {
         OutputPoint &clicked = key.button.clicked;
@@ -113,7 +113,7 @@ void TClassMainForm_3237170::wireKeypad()
     }
 }
 
-void TClassMainForm_3237170::wireFrame()
+void MainWindowGraph::wireFrame()
 {
     link(form.created, m_creation.input(0));
     link(m_creation.output(applySavedSettings), menu.savedSettings->input(0));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/legend/tclasschildform_312f3d0.h"
+#include "dialogs/legend/legenddialog.h"
 
 #include "elements/widgets/thiboxdrawmanager.h"
 #include "elements/widgets/thilistbox.h"
@@ -16,7 +16,7 @@ const QColor kTeal(0, 128, 128);
 
 } // namespace
 
-TClassChildForm_312F3D0::TClassChildForm_312F3D0(THIMultiElement &container, THIMainForm &owner)
+LegendDialog::LegendDialog(THIMultiElement &container, THIMainForm &owner)
     : DialogGraph(container, owner, {"Расшифровка обозначений", place::kFrame})
 {
     form().setBackgroundColour(kTeal);

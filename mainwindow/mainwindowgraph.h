@@ -22,11 +22,11 @@ class THIMathParse;
 /// closed, then wired; the elements are freed in reverse order of creation, the window last.
 ///
 /// The parts are public so that tests can drive the graph as a user would.
-class TClassMainForm_3237170 : public ElementOwner
+class MainWindowGraph : public ElementOwner
 {
 public:
-    TClassMainForm_3237170();
-    ~TClassMainForm_3237170() override;
+    MainWindowGraph();
+    ~MainWindowGraph() override;
 
     THIMainForm &form;
     MainWindowControls controls;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "archive/tclasschildscrollbox_2efd370.h"
+#include "archive/archivepanel.h"
 
 #include "archive/archiveports.h"
 #include "archive/thiarchivelistbox.h"
@@ -48,7 +48,7 @@ enum MenuStep {
 
 } // namespace
 
-TClassChildScrollBox_2EFD370::TClassChildScrollBox_2EFD370(THIMultiElement &container,
+ArchivePanel::ArchivePanel(THIMultiElement &container,
                                                            QWidget *host)
     : TClassMultiBase(container)
 {
@@ -113,10 +113,10 @@ TClassChildScrollBox_2EFD370::TClassChildScrollBox_2EFD370(THIMultiElement &cont
     link(clearItem.matched, list.clear);
 }
 
-THIMultiElement::ChildFactory TClassChildScrollBox_2EFD370::factory(QWidget *host)
+THIMultiElement::ChildFactory ArchivePanel::factory(QWidget *host)
 {
     return [host](THIMultiElement &container) {
-        return std::make_unique<TClassChildScrollBox_2EFD370>(container, host);
+        return std::make_unique<ArchivePanel>(container, host);
     };
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/root/tclasschildform_2efda50.h"
+#include "dialogs/root/rootdialog.h"
 
 #include "elements/core/link.h"
 #include "elements/core/thiconstant.h"
@@ -12,7 +12,7 @@ namespace velmo {
 
 namespace place = layout::rootdialog;
 
-TClassChildForm_2EFDA50::TClassChildForm_2EFDA50(THIMultiElement &container, THIMainForm &owner)
+RootDialog::RootDialog(THIMultiElement &container, THIMainForm &owner)
     : DialogGraph(container, owner, {"корень", place::kFrame})
 {
     operandField =

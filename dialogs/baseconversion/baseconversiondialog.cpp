@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/baseconversion/tclasschildform_33245f0.h"
+#include "dialogs/baseconversion/baseconversiondialog.h"
 
-#include "dialogs/baseconversion/tclassmultielementex_3324ac0.h"
+#include "dialogs/baseconversion/baseconversiongraph.h"
 #include "elements/core/link.h"
 #include "elements/core/thiconstant.h"
 #include "elements/core/thiindexrouter.h"
@@ -27,7 +27,7 @@ constexpr std::array<const char *, 4> kAlphabets {"01", "01234567", "0123456789"
 
 } // namespace
 
-TClassChildForm_33245F0::TClassChildForm_33245F0(THIMultiElement &container, THIMainForm &owner)
+BaseConversionDialog::BaseConversionDialog(THIMultiElement &container, THIMainForm &owner)
     : DialogGraph(container, owner, {"Перевод чисел в другие системы", place::kFrame})
 {
     targetField = &makeField(place::kTargetField);
@@ -70,7 +70,7 @@ TClassChildForm_33245F0::TClassChildForm_33245F0(THIMultiElement &container, THI
     targetSystems = &wireSystems(*targetSystemsButton, *targetField);
 
     // A fresh conversion for each click, reading the fields as they are at that moment.
-    BaseConversionPorts conversion(TClassMultiElementEx_3324AC0::makeContainer(*this));
+    BaseConversionPorts conversion(BaseConversionGraph::makeContainer(*this));
     link(convertButton->clicked, conversion.convert);
     pull(conversion.number, numberField->textValue);
     pull(conversion.sourceAlphabet, sourceField->textValue);

@@ -12,15 +12,15 @@ class THIImgBtn;
 
 /// The extra functions dialog: a function chosen from a list and its argument. OK raises output 0
 /// with name(argument), output 1, the done signal, then hides the window.
-class TClassChildForm_2EFDFD0 : public DialogGraph
+class ExtraFunctionsDialog : public DialogGraph
 {
 public:
-    TClassChildForm_2EFDFD0(THIMultiElement &container, THIMainForm &owner);
+    ExtraFunctionsDialog(THIMultiElement &container, THIMainForm &owner);
 
     /// How the main graph's container builds the dialog, owned by `owner`.
     static THIMultiElement::ChildFactory factory(THIMainForm &owner)
     {
-        return factoryOf<TClassChildForm_2EFDFD0>(owner);
+        return factoryOf<ExtraFunctionsDialog>(owner);
     }
 
     THIEdit *argumentField = nullptr;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/power/tclasschildform_2efd6e0.h"
+#include "dialogs/power/powerdialog.h"
 
 #include "elements/core/link.h"
 #include "elements/core/thiconstant.h"
@@ -12,7 +12,7 @@ namespace velmo {
 
 namespace place = layout::powerdialog;
 
-TClassChildForm_2EFD6E0::TClassChildForm_2EFD6E0(THIMultiElement &container, THIMainForm &owner)
+PowerDialog::PowerDialog(THIMultiElement &container, THIMainForm &owner)
     : DialogGraph(container, owner, {"x^y", place::kFrame})
 {
     baseField =

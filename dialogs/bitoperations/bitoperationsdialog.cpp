@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/bitoperations/tclasschildform_33241d0.h"
+#include "dialogs/bitoperations/bitoperationsdialog.h"
 
 #include "elements/core/link.h"
 #include "elements/core/thieditmulti.h"
@@ -13,7 +13,7 @@ namespace velmo {
 
 namespace place = layout::bitoperationsdialog;
 
-TClassChildForm_33241D0::TClassChildForm_33241D0(THIMultiElement &container, THIMainForm &owner)
+BitOperationsDialog::BitOperationsDialog(THIMultiElement &container, THIMainForm &owner)
     : DialogGraph(container, owner, {"Битовые операции", place::kFrame})
 {
     okButton = &makeButton(place::kOk, "OK(Enter)", kOkName);

@@ -10,14 +10,14 @@ namespace velmo {
 /// The base conversion algorithm as its container runs it: input 0 converts, pulling the number
 /// (data 0), the source alphabet (data 1) and the target alphabet (data 2); output 0 carries the
 /// converted number. The container builds a fresh graph for each conversion and frees it after.
-class TClassMultiElementEx_3324AC0 : public TClassMultiBase
+class BaseConversionGraph : public TClassMultiBase
 {
 public:
     static constexpr int kInputCount = 1;
     static constexpr int kOutputCount = 1;
     static constexpr int kDataCount = 3;
 
-    explicit TClassMultiElementEx_3324AC0(THIMultiElement &container);
+    explicit BaseConversionGraph(THIMultiElement &container);
 
     /// Makes, as the next element of `graph`, the create-on-demand container of the conversion.
     static THIMultiElement &makeContainer(ElementOwner &graph);

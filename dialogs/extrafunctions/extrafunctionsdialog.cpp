@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/extrafunctions/tclasschildform_2efdfd0.h"
+#include "dialogs/extrafunctions/extrafunctionsdialog.h"
 
 #include "elements/core/link.h"
 #include "elements/core/thieditmulti.h"
@@ -26,7 +26,7 @@ QStringList functionNames()
 
 } // namespace
 
-TClassChildForm_2EFDFD0::TClassChildForm_2EFDFD0(THIMultiElement &container, THIMainForm &owner)
+ExtraFunctionsDialog::ExtraFunctionsDialog(THIMultiElement &container, THIMainForm &owner)
     : DialogGraph(container, owner, {"Доп. действия", place::kFrame})
 {
     // The argument field comes first in the Tab order although it lies below the list.

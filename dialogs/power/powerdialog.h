@@ -8,20 +8,21 @@ namespace velmo {
 class THIEdit;
 class THIImgBtn;
 
-/// The root dialog: one operand. OK raises output 1 with the operand text, hides the window, then
-/// raises output 2, the done signal.
-class TClassChildForm_2EFDA50 : public DialogGraph
+/// The power dialog: a base and an exponent. OK raises output 0 with the exponent text, output 1
+/// with the base text and output 2, the done signal, after the window has hidden.
+class PowerDialog : public DialogGraph
 {
 public:
-    TClassChildForm_2EFDA50(THIMultiElement &container, THIMainForm &owner);
+    PowerDialog(THIMultiElement &container, THIMainForm &owner);
 
     /// How the main graph's container builds the dialog, owned by `owner`.
     static THIMultiElement::ChildFactory factory(THIMainForm &owner)
     {
-        return factoryOf<TClassChildForm_2EFDA50>(owner);
+        return factoryOf<PowerDialog>(owner);
     }
 
-    THIEdit *operandField = nullptr;
+    THIEdit *baseField = nullptr;
+    THIEdit *exponentField = nullptr;
     THIImgBtn *okButton = nullptr;
     THIImgBtn *cancelButton = nullptr;
 };

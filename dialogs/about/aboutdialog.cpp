@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/about/tclasschildform_312f320.h"
+#include "dialogs/about/aboutdialog.h"
 
 #include "elements/core/link.h"
 #include "elements/core/thiwinexec.h"
@@ -13,7 +13,7 @@ namespace velmo {
 
 namespace place = layout::aboutdialog;
 
-TClassChildForm_312F320::TClassChildForm_312F320(THIMultiElement &container, THIMainForm &owner)
+AboutDialog::AboutDialog(THIMultiElement &container, THIMainForm &owner)
     : DialogGraph(container, owner,
                   {"О программе", place::kFrame, THIMainForm::DialogFrame::Single})
 {
@@ -26,7 +26,7 @@ TClassChildForm_312F320::TClassChildForm_312F320(THIMultiElement &container, THI
     link(webPageButton->clicked, webPage->run);
 }
 
-std::string TClassChildForm_312F320::pageAddress()
+std::string AboutDialog::pageAddress()
 {
     if (kAboutAddress[0] != '\0')
         return kAboutAddress;

@@ -12,15 +12,15 @@ class THIWinExec;
 
 /// The about dialog: the product's picture and a button that opens the maker's page, by default
 /// the user guide shipped with the program. Its key-downs reach the main window's handler first.
-class TClassChildForm_312F320 : public DialogGraph
+class AboutDialog : public DialogGraph
 {
 public:
-    TClassChildForm_312F320(THIMultiElement &container, THIMainForm &owner);
+    AboutDialog(THIMultiElement &container, THIMainForm &owner);
 
     /// How the main graph's container builds the dialog, owned by `owner`.
     static THIMultiElement::ChildFactory factory(THIMainForm &owner)
     {
-        return factoryOf<TClassChildForm_312F320>(owner);
+        return factoryOf<AboutDialog>(owner);
     }
 
     /// The address the web page button opens: the VELMO_ABOUT_URL build option, or the file

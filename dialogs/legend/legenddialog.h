@@ -9,15 +9,15 @@ class THIListBox;
 
 /// The legend dialog: the key to the notation, one line per operator or function, in a list
 /// filled once at start-up. Its key-downs reach the main window's handler first.
-class TClassChildForm_312F3D0 : public DialogGraph
+class LegendDialog : public DialogGraph
 {
 public:
-    TClassChildForm_312F3D0(THIMultiElement &container, THIMainForm &owner);
+    LegendDialog(THIMultiElement &container, THIMainForm &owner);
 
     /// How the main graph's container builds the dialog, owned by `owner`.
     static THIMultiElement::ChildFactory factory(THIMainForm &owner)
     {
-        return factoryOf<TClassChildForm_312F3D0>(owner);
+        return factoryOf<LegendDialog>(owner);
     }
 
     THIListBox *legendList = nullptr;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/baseconversion/tclassmultielementex_3324ac0.h"
+#include "dialogs/baseconversion/baseconversiongraph.h"
 
 #include "dialogs/baseconversion/thibaseconversion.h"
 #include "elements/core/link.h"
@@ -7,7 +7,7 @@
 
 namespace velmo {
 
-TClassMultiElementEx_3324AC0::TClassMultiElementEx_3324AC0(THIMultiElement &container)
+BaseConversionGraph::BaseConversionGraph(THIMultiElement &container)
     : TClassMultiBase(container)
 {
     THIEditMulti &edit = makeInterface();
@@ -20,10 +20,10 @@ TClassMultiElementEx_3324AC0::TClassMultiElementEx_3324AC0(THIMultiElement &cont
     link(conversion.result, edit.send(0));
 }
 
-THIMultiElement &TClassMultiElementEx_3324AC0::makeContainer(ElementOwner &graph)
+THIMultiElement &BaseConversionGraph::makeContainer(ElementOwner &graph)
 {
     return graph.make<THIMultiElement>(kInputCount, kOutputCount, kDataCount,
-                                       THIMultiElement::childOf<TClassMultiElementEx_3324AC0>(),
+                                       THIMultiElement::childOf<BaseConversionGraph>(),
                                        ChildLife::OnDemand);
 }
 
