@@ -48,8 +48,7 @@ enum MenuStep {
 
 } // namespace
 
-ArchivePanel::ArchivePanel(THIMultiElement &container,
-                                                           QWidget *host)
+ArchivePanel::ArchivePanel(THIMultiElement &container, QWidget *host)
     : TClassMultiBase(container)
 {
     auto &box = make<THIArchiveScrollBox>(host);

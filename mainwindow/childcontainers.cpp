@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/childcontainers.h"
 
-#include "archive/archiveports.h"
 #include "archive/archivepanel.h"
+#include "archive/archiveports.h"
 #include "dialogs/about/aboutdialog.h"
 #include "dialogs/baseconversion/baseconversiondialog.h"
 #include "dialogs/bitoperations/bitoperationsdialog.h"
@@ -30,8 +30,8 @@ THIMultiElement *dialogContainer(ElementOwner &graph, THIMainForm &owner)
 } // namespace
 
 ChildContainers::ChildContainers(ElementOwner &graph, THIMainForm &form)
-    : archive(&graph.make<THIMultiElement>(portCountsOf<ArchivePorts>(),
-                                           ArchivePanel::factory(&form)))
+    : archive(
+        &graph.make<THIMultiElement>(portCountsOf<ArchivePorts>(), ArchivePanel::factory(&form)))
     , powerDialog(dialogContainer<PowerDialogPorts, PowerDialog>(graph, form))
     , rootDialog(dialogContainer<RootDialogPorts, RootDialog>(graph, form))
     , extraFunctionsDialog(

@@ -4,8 +4,8 @@
 #include "elements/widgets/fontsetup.h"
 #include "elements/widgets/qtservices.h"
 #include "elements/widgets/toolkittranslation.h"
-#include "mainwindow/startswitch.h"
 #include "mainwindow/mainwindowgraph.h"
+#include "mainwindow/startswitch.h"
 #include "velmo_identity.h"
 
 #include <QApplication>

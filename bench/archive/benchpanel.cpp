@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/archive/benchpanel.h"
 
-#include "archive/archiveports.h"
 #include "archive/archivepanel.h"
+#include "archive/archiveports.h"
 #include "archive/thiarchivelistbox.h"
 #include "elements/core/eventgate.h"
 

@@ -4,8 +4,8 @@
 // (Enter until the result is in the line and the equality in the archive), also for a pasted
 // expression of one megabyte.
 
-#include "archive/archiveports.h"
 #include "archive/archivepanel.h"
+#include "archive/archiveports.h"
 #include "archive/thiarchivelistbox.h"
 #include "elements/core/eventgate.h"
 #include "elements/core/startuplist.h"
@@ -78,8 +78,7 @@ void wholeEvaluation(benchmark::State &state)
 {
     RunningCalculator calculator;
     velmo::THIEdit &line = *calculator.graph->controls.expressionLine;
-    auto *panel = static_cast<velmo::ArchivePanel *>(
-        calculator.graph->containers.archive->child());
+    auto *panel = static_cast<velmo::ArchivePanel *>(calculator.graph->containers.archive->child());
     int archived = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -2,8 +2,8 @@
 #include "tests/archive/archivepanelharness.h"
 
 #include "archive/archivelistview.h"
-#include "archive/archiveports.h"
 #include "archive/archivepanel.h"
+#include "archive/archiveports.h"
 #include "archive/thiarchivelistbox.h"
 #include "elements/core/link.h"
 

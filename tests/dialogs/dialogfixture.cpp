@@ -40,8 +40,7 @@ RootDialog &DialogFixture::root()
 
 ExtraFunctionsDialog &DialogFixture::extraFunctions()
 {
-    return static_cast<ExtraFunctionsDialog &>(
-        dialogOf(graph().containers.extraFunctionsDialog));
+    return static_cast<ExtraFunctionsDialog &>(dialogOf(graph().containers.extraFunctionsDialog));
 }
 
 BitOperationsDialog &DialogFixture::bitOperations()
@@ -51,8 +50,7 @@ BitOperationsDialog &DialogFixture::bitOperations()
 
 BaseConversionDialog &DialogFixture::baseConversion()
 {
-    return static_cast<BaseConversionDialog &>(
-        dialogOf(graph().containers.baseConversionDialog));
+    return static_cast<BaseConversionDialog &>(dialogOf(graph().containers.baseConversionDialog));
 }
 
 AboutDialog &DialogFixture::about()

@@ -2,8 +2,8 @@
 #include "tests/mainwindow/maingraphfixture.h"
 
 #include "archive/archivelistview.h"
-#include "archive/archiveports.h"
 #include "archive/archivepanel.h"
+#include "archive/archiveports.h"
 #include "archive/thiarchivelistbox.h"
 #include "elements/core/eventgate.h"
 #include "elements/core/namedvalues.h"
@@ -103,9 +103,7 @@ std::vector<std::string> MainGraphFixture::archive() const
 {
     std::vector<std::string> entries;
     const ArchiveModel &model =
-        static_cast<ArchivePanel *>(m_graph->containers.archive->child())
-            ->list()
-            .entries();
+        static_cast<ArchivePanel *>(m_graph->containers.archive->child())->list().entries();
     for (int row = 0; row < model.rowCount(); ++row)
         entries.push_back(model.text(row).toStdString());
     return entries;
