@@ -10,7 +10,7 @@
 #include "elements/core/thimultielement.h"
 #include "elements/core/thivaluestore.h"
 #include "elements/widgets/thiedit.h"
-#include "evaluator/element/thimathparse.h"
+#include "elements/mathparse/thimathparse.h"
 #include "mainwindow/expressionline.h"
 
 namespace velmo {

@@ -12,7 +12,7 @@
 #include "elements/core/thisharedvalue.h"
 #include "elements/core/thivaluestore.h"
 #include "elements/widgets/thiedit.h"
-#include "evaluator/element/thimathparse.h"
+#include "elements/mathparse/thimathparse.h"
 #include "mainwindow/focusflag.h"
 
 #include <cassert>

@@ -13,7 +13,7 @@
 #include "elements/widgets/thiimgbtn.h"
 #include "elements/widgets/thimainform.h"
 #include "elements/widgets/thiwindowdrag.h"
-#include "evaluator/element/thimathparse.h"
+#include "elements/mathparse/thimathparse.h"
 #include "resources/skinlayoutqt.h"
 
 namespace velmo {

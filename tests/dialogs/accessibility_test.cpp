@@ -7,7 +7,7 @@
 #include "elements/widgets/thiedit.h"
 #include "elements/widgets/thiimgbtn.h"
 #include "tests/dialogs/dialogfixture.h"
-#include "tests/mainwindow/accessibletree.h"
+#include "tests/support/accessibletree.h"
 
 #include <QAccessible>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "dialogs/dialoggraph.h"
-#include "tests/mainwindow/maingraphfixture.h"
+#include "tests/support/maingraphfixture.h"
 
 #include <QString>
 

@@ -5,8 +5,8 @@
 #include "elements/widgets/thiimgbtn.h"
 #include "elements/widgets/thimainform.h"
 #include "elements/widgets/tooltipcontroller.h"
-#include "tests/mainwindow/maingraphfixture.h"
-#include "tests/mainwindow/testapplication.h"
+#include "tests/support/maingraphfixture.h"
+#include "tests/support/testapplication.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/mainwindow/testapplication.h"
+#include "tests/support/testapplication.h"
 #include "tests/support/qttestapplication.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/mainwindow/accessibletree.h"
+#include "tests/support/accessibletree.h"
 
 #include <QTest>
 #include <QWidget>

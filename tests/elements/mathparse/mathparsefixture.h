@@ -3,7 +3,7 @@
 
 #include "elements/core/link.h"
 #include "elements/core/services.h"
-#include "evaluator/element/thimathparse.h"
+#include "elements/mathparse/thimathparse.h"
 #include "tests/support/installedservice.h"
 #include "tests/support/opengate.h"
 #include "tests/support/recorder.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/evaluator/element/mathparsefixture.h"
+#include "tests/elements/mathparse/mathparsefixture.h"
 
 #include <cmath>
 #include <string>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "evaluator/element/thimathparse.h"
+#include "elements/mathparse/thimathparse.h"
 
 #include "elements/core/services.h"
 #include "elements/core/tarray.h"

@@ -4,7 +4,7 @@
 #include "elements/widgets/tooltipcontroller.h"
 #include "tests/support/opengate.h"
 #include "tests/support/recorder.h"
-#include "tests/widgets/picturehelpers.h"
+#include "tests/elements/widgets/picturehelpers.h"
 
 #include <QApplication>
 #include <QEnterEvent>

@@ -4,7 +4,7 @@
 #include "elements/widgets/thiimgbtn.h"
 #include "tests/support/opengate.h"
 #include "tests/support/recorder.h"
-#include "tests/widgets/picturehelpers.h"
+#include "tests/elements/widgets/picturehelpers.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "elements/core/thivaluestore.h"
 #include "elements/core/tmatrix.h"
 #include "elements/core/valuepoint.h"
-#include "tests/evaluator/element/mathparsefixture.h"
+#include "tests/elements/mathparse/mathparsefixture.h"
 
 #include <cmath>
 #include <map>

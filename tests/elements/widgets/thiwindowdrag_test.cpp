@@ -2,7 +2,7 @@
 #include "elements/widgets/thiedit.h"
 #include "elements/widgets/thiimgbtn.h"
 #include "elements/widgets/thiwindowdrag.h"
-#include "tests/widgets/picturehelpers.h"
+#include "tests/elements/widgets/picturehelpers.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "elements/core/eventgate.h"
 #include "elements/widgets/thimainform.h"
-#include "tests/widgets/formfixture.h"
+#include "tests/elements/widgets/formfixture.h"
 
 #include <QApplication>
 #include <QTest>

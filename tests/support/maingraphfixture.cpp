@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/mainwindow/maingraphfixture.h"
+#include "tests/support/maingraphfixture.h"
 
 #include "archive/archivelistview.h"
 #include "archive/archivepanel.h"
@@ -12,7 +12,7 @@
 #include "elements/widgets/thiedit.h"
 #include "elements/widgets/thiimgbtn.h"
 #include "elements/widgets/thimainform.h"
-#include "tests/mainwindow/testapplication.h"
+#include "tests/support/testapplication.h"
 
 #include <QTest>
 

@@ -8,7 +8,7 @@
 #include "elements/widgets/qtsettingsservice.h"
 #include "elements/widgets/qtshellservice.h"
 #include "elements/widgets/thimainform.h"
-#include "tests/widgets/formfixture.h"
+#include "tests/elements/widgets/formfixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,8 +5,8 @@
 #include "elements/widgets/thiimgbtn.h"
 #include "elements/widgets/thimainform.h"
 #include "tests/support/recorder.h"
-#include "tests/widgets/formfixture.h"
-#include "tests/widgets/picturehelpers.h"
+#include "tests/elements/widgets/formfixture.h"
+#include "tests/elements/widgets/picturehelpers.h"
 
 #include <QTest>
 
