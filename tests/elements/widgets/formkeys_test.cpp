@@ -4,9 +4,9 @@
 #include "elements/widgets/thiedit.h"
 #include "elements/widgets/thiimgbtn.h"
 #include "elements/widgets/thimainform.h"
-#include "tests/support/recorder.h"
 #include "tests/elements/widgets/formfixture.h"
 #include "tests/elements/widgets/picturehelpers.h"
+#include "tests/support/recorder.h"
 
 #include <QTest>
 

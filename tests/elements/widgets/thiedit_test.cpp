@@ -2,9 +2,9 @@
 #include "elements/core/link.h"
 #include "elements/widgets/thiedit.h"
 #include "elements/widgets/thiimgbtn.h"
+#include "tests/elements/widgets/picturehelpers.h"
 #include "tests/support/opengate.h"
 #include "tests/support/recorder.h"
-#include "tests/elements/widgets/picturehelpers.h"
 
 #include <QAction>
 #include <QApplication>

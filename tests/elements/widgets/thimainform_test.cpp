@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "elements/core/link.h"
 #include "elements/widgets/thimainform.h"
-#include "tests/support/recorder.h"
 #include "tests/elements/widgets/formfixture.h"
 #include "tests/elements/widgets/picturehelpers.h"
+#include "tests/support/recorder.h"
 
 #include <QApplication>
 #include <QPainter>

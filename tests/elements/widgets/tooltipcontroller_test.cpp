@@ -2,9 +2,9 @@
 #include "elements/core/link.h"
 #include "elements/widgets/thiimgbtn.h"
 #include "elements/widgets/tooltipcontroller.h"
+#include "tests/elements/widgets/picturehelpers.h"
 #include "tests/support/opengate.h"
 #include "tests/support/recorder.h"
-#include "tests/elements/widgets/picturehelpers.h"
 
 #include <QApplication>
 #include <QEnterEvent>
