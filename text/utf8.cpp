@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/baseconversion/characters.h"
+#include "text/utf8.h"
 
 namespace velmo {
 
@@ -11,40 +11,44 @@ Character characterAt(std::string_view utf8, std::size_t offset)
         return static_cast<unsigned char>(utf8[i]);
     };
     const unsigned char lead = byteAt(offset);
-    const Character stray {char32_t {0xDC80} + lead, offset, 1};
+    if (lead < 0x80)
+        return {lead, offset, 1, true};
 
+    // The lead byte tells the length and the range of the first continuation byte, which rules
+    // out overlong forms, surrogates and values past U+10FFFF.
     std::size_t length = 0;
     char32_t codePoint = 0;
-    char32_t minimum = 0;
-    if (lead < 0x80)
-        return {lead, offset, 1};
+    unsigned char lower = 0x80;
+    unsigned char upper = 0xBF;
     if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2;
         codePoint = lead & 0x1F;
-        minimum = 0x80;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
         length = 3;
         codePoint = lead & 0x0F;
-        minimum = 0x800;
+        if (lead == 0xE0)
+            lower = 0xA0;
+        if (lead == 0xED)
+            upper = 0x9F;
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         length = 4;
         codePoint = lead & 0x07;
-        minimum = 0x10000;
+        if (lead == 0xF0)
+            lower = 0x90;
+        if (lead == 0xF4)
+            upper = 0x8F;
     } else {
-        return stray;
+        return {kReplacementCharacter, offset, 1, false};
     }
-    if (offset + length > utf8.size())
-        return stray;
     for (std::size_t i = 1; i < length; ++i) {
-        const unsigned char next = byteAt(offset + i);
-        if ((next & 0xC0) != 0x80)
-            return stray;
-        codePoint = (codePoint << 6) | (next & 0x3F);
+        const std::size_t at = offset + i;
+        if (at >= utf8.size() || byteAt(at) < lower || byteAt(at) > upper)
+            return {kReplacementCharacter, offset, i, false};
+        codePoint = (codePoint << 6) | (byteAt(at) & 0x3F);
+        lower = 0x80;
+        upper = 0xBF;
     }
-    // Overlong forms, surrogates and values past U+10FFFF are not characters of their own.
-    if (codePoint < minimum || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-        return stray;
-    return {codePoint, offset, length};
+    return {codePoint, offset, length, true};
 }
 
 } // namespace detail
