@@ -6,6 +6,7 @@
 #include "dialogs/about/aboutdialog.h"
 #include "dialogs/baseconversion/baseconversiondialog.h"
 #include "dialogs/bitoperations/bitoperationsdialog.h"
+#include "dialogs/dialoggraph.h"
 #include "dialogs/dialogports.h"
 #include "dialogs/extrafunctions/extrafunctionsdialog.h"
 #include "dialogs/legend/legenddialog.h"
@@ -24,7 +25,8 @@ namespace {
 template<class Ports, class Dialog>
 THIMultiElement *dialogContainer(ElementOwner &graph, THIMainForm &owner)
 {
-    return &graph.make<THIMultiElement>(portCountsOf<Ports>(), Dialog::factory(owner));
+    return &graph.make<THIMultiElement>(portCountsOf<Ports>(),
+                                        DialogGraph::factoryOf<Dialog>(owner));
 }
 
 } // namespace

@@ -10,11 +10,14 @@
 #include "elements/core/thihub.h"
 #include "elements/core/thimultielement.h"
 #include "elements/core/thipopupmenu.h"
+#include "elements/mathparse/thimathparse.h"
 #include "elements/widgets/thiimgbtn.h"
 #include "elements/widgets/thimainform.h"
 #include "elements/widgets/thiwindowdrag.h"
-#include "elements/mathparse/thimathparse.h"
 #include "resources/skinlayoutqt.h"
+
+#include <algorithm>
+#include <array>
 
 namespace velmo {
 
@@ -29,6 +32,28 @@ enum CreationStep {
     clearFocusFlag,
     creationSteps
 };
+
+// The keypad's buttons that open a dialog, and the container of the dialog each opens.
+struct DialogButton
+{
+    KeypadAction action;
+    THIMultiElement *ChildContainers::*dialog;
+};
+
+constexpr std::array<DialogButton, 6> kDialogButtons {{
+    {KeypadAction::OpenPower, &ChildContainers::powerDialog},
+    {KeypadAction::OpenRoot, &ChildContainers::rootDialog},
+    {KeypadAction::OpenExtraFunctions, &ChildContainers::extraFunctionsDialog},
+    {KeypadAction::OpenLegend, &ChildContainers::legendDialog},
+    {KeypadAction::OpenAbout, &ChildContainers::aboutDialog},
+    {KeypadAction::OpenBitOperations, &ChildContainers::bitOperationsDialog},
+}};
+
+THIMultiElement &dialogOpenedBy(KeypadAction action, const ChildContainers &containers)
+{
+    const auto button = std::ranges::find(kDialogButtons, action, &DialogButton::action);
+    return *(containers.*(button->dialog));
+}
 
 THIMathParse::Settings evaluatorSettings()
 {
@@ -82,32 +107,22 @@ void MainWindowGraph::wireKeypad()
         case KeypadAction::Clear:
             link(clicked, line.clear->run);
             break;
-        case KeypadAction::OpenPower:
-            link(clicked, containers.powerDialog->input(PowerDialogPorts::open));
-            break;
-        case KeypadAction::OpenRoot:
-            link(clicked, containers.rootDialog->input(RootDialogPorts::open));
-            break;
-        case KeypadAction::OpenExtraFunctions:
-            link(clicked, containers.extraFunctionsDialog->input(ExtraFunctionsDialogPorts::open));
-            break;
-        case KeypadAction::OpenLegend:
-            link(clicked, containers.legendDialog->input(LegendDialogPorts::open));
-            break;
         case KeypadAction::RemoveLast:
             link(clicked, line.removeLast->input(0));
             break;
         case KeypadAction::Evaluate:
             link(clicked, evaluation.request->run);
             break;
-        case KeypadAction::OpenAbout:
-            link(clicked, containers.aboutDialog->input(AboutDialogPorts::open));
-            break;
         case KeypadAction::OpenMenu:
             link(clicked, menu.mainMenu->popup);
             break;
+        case KeypadAction::OpenPower:
+        case KeypadAction::OpenRoot:
+        case KeypadAction::OpenExtraFunctions:
+        case KeypadAction::OpenLegend:
+        case KeypadAction::OpenAbout:
         case KeypadAction::OpenBitOperations:
-            link(clicked, containers.bitOperationsDialog->input(BitOperationsDialogPorts::open));
+            link(clicked, dialogOpenedBy(key.row.action, containers).input(DialogPorts::open));
             break;
         }
     }

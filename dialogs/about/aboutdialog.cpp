@@ -19,8 +19,7 @@ AboutDialog::AboutDialog(THIMultiElement &container, THIMainForm &owner)
 {
     // Keys pressed here still work the calculator, as in the main window.
     form().setKeysToOwner(true);
-    webPageButton = &makeButton(place::kWebPage, "");
-    webPageButton->setAccessibleName(QStringLiteral("Наш сайт"));
+    webPageButton = &makeButton(place::kWebPage, "", place::kWebPageName);
     webPage = &make<THIWinExec>(pageAddress());
     // The dialog stays open: the page opens beside it, once per click.
     link(webPageButton->clicked, webPage->run);

@@ -17,12 +17,6 @@ class AboutDialog : public DialogGraph
 public:
     AboutDialog(THIMultiElement &container, THIMainForm &owner);
 
-    /// How the main graph's container builds the dialog, owned by `owner`.
-    static THIMultiElement::ChildFactory factory(THIMainForm &owner)
-    {
-        return factoryOf<AboutDialog>(owner);
-    }
-
     /// The address the web page button opens: the VELMO_ABOUT_URL build option, or the file
     /// address of the shipped user guide when that is empty.
     static std::string pageAddress();

@@ -17,50 +17,57 @@ namespace place = layout::baseconversiondialog;
 
 namespace {
 
-// Both system menus, one caption per line; the alphabets below follow the same order.
-constexpr char kSystems[] = "Двоичная\r\n"
-                            "Восьмиричная\r\n"
-                            "Десятичная\r\n"
-                            "Шестнадцатиричная\r\n";
-constexpr std::array<const char *, 4> kAlphabets {"01", "01234567", "0123456789",
-                                                  "0123456789ABCDEF"};
+constexpr char kConvertHint[] = "Перевести!";
+
+// Both system menus offer these, in this order; a choice writes the system's alphabet.
+struct NumberSystem
+{
+    const char *caption;
+    const char *alphabet;
+};
+constexpr std::array<NumberSystem, 4> kSystems {{
+    {"Двоичная", "01"},
+    {"Восьмиричная", "01234567"},
+    {"Десятичная", "0123456789"},
+    {"Шестнадцатиричная", "0123456789ABCDEF"},
+}};
+
+std::vector<MenuItem> systemsMenu()
+{
+    std::vector<MenuItem> items;
+    for (const NumberSystem &system : kSystems)
+        items.push_back({system.caption, {}});
+    return items;
+}
 
 } // namespace
 
 BaseConversionDialog::BaseConversionDialog(THIMultiElement &container, THIMainForm &owner)
     : DialogGraph(container, owner, {"Перевод чисел в другие системы", place::kFrame})
 {
-    targetField = &makeField(place::kTargetField);
-    targetField->setText(QStringLiteral("ABCDEF"));
-    resultField = &makeField(place::kResultField);
-    sourceField = &makeField(place::kSourceField);
-    sourceField->setText(QStringLiteral("0123456789"));
-    numberField = &makeField(place::kNumberField);
-    numberField->setText(QStringLiteral("9"));
-    convertButton = &makeButton(place::kConvert, "Перевести!");
-    sourceSystemsButton = &makeButton(place::kSourceSystems, "");
-    targetSystemsButton = &makeButton(place::kTargetSystems, "");
-
     // Screen readers hear the labels that the background picture shows.
-    targetField->setAccessibleName(QString::fromUtf8(place::kTargetLabel));
-    resultField->setAccessibleName(QString::fromUtf8(place::kResultLabel));
-    sourceField->setAccessibleName(QString::fromUtf8(place::kSourceLabel));
-    numberField->setAccessibleName(QString::fromUtf8(place::kNumberLabel));
-    convertButton->setAccessibleName(QStringLiteral("Перевести"));
-    convertButton->setAccessibleDescription(QStringLiteral("Перевести!"));
-    sourceSystemsButton->setAccessibleName(QStringLiteral("Выбрать исходную систему"));
-    targetSystemsButton->setAccessibleName(QStringLiteral("Выбрать нужную систему"));
+    targetField = &makeField(place::kTargetField, "", place::kTargetLabel);
+    targetField->setText(QStringLiteral("ABCDEF"));
+    resultField = &makeField(place::kResultField, "", place::kResultLabel);
+    sourceField = &makeField(place::kSourceField, "", place::kSourceLabel);
+    sourceField->setText(QStringLiteral("0123456789"));
+    numberField = &makeField(place::kNumberField, "", place::kNumberLabel);
+    numberField->setText(QStringLiteral("9"));
+    convertButton = &makeButton(place::kConvert, kConvertHint, place::kConvertName);
+    convertButton->setAccessibleDescription(QString::fromUtf8(kConvertHint));
+    sourceSystemsButton = &makeButton(place::kSourceSystems, "", place::kSourceSystemsName);
+    targetSystemsButton = &makeButton(place::kTargetSystems, "", place::kTargetSystemsName);
 
     // Each menu's choice goes by its index to the emitter of that alphabet, which writes it into
     // the field with the caret kept where it was.
-    const std::vector<MenuItem> systems = THIPopupMenu::itemsFromLines(kSystems);
+    const std::vector<MenuItem> systems = systemsMenu();
     const auto wireSystems = [&](THIImgBtn &button, THIEdit &field) -> THIPopupMenu & {
         auto &menu = make<THIPopupMenu>(systems);
-        auto &router = make<THIIndexRouter>(static_cast<int>(kAlphabets.size()));
+        auto &router = make<THIIndexRouter>(static_cast<int>(kSystems.size()));
         link(button.clicked, menu.popup);
         link(menu.chosenIndex, router.route);
-        for (std::size_t index = 0; index < kAlphabets.size(); ++index) {
-            auto &alphabet = make<THIConstant>(TData(kAlphabets[index]));
+        for (std::size_t index = 0; index < kSystems.size(); ++index) {
+            auto &alphabet = make<THIConstant>(TData(kSystems[index].alphabet));
             link(router.output(static_cast<int>(index)), alphabet.run);
             link(alphabet.result, field.write);
         }
@@ -70,12 +77,12 @@ BaseConversionDialog::BaseConversionDialog(THIMultiElement &container, THIMainFo
     targetSystems = &wireSystems(*targetSystemsButton, *targetField);
 
     // A fresh conversion for each click, reading the fields as they are at that moment.
-    BaseConversionPorts conversion(BaseConversionGraph::makeContainer(*this));
-    link(convertButton->clicked, conversion.convert);
-    pull(conversion.number, numberField->textValue);
-    pull(conversion.sourceAlphabet, sourceField->textValue);
-    pull(conversion.targetAlphabet, targetField->textValue);
-    link(conversion.converted, resultField->write);
+    THIMultiElement &conversion = BaseConversionGraph::makeContainer(*this);
+    link(convertButton->clicked, conversion.input(BaseConversionPorts::convert));
+    pull(conversion.data(BaseConversionPorts::number), numberField->textValue);
+    pull(conversion.data(BaseConversionPorts::sourceAlphabet), sourceField->textValue);
+    pull(conversion.data(BaseConversionPorts::targetAlphabet), targetField->textValue);
+    link(conversion.output(BaseConversionPorts::converted), resultField->write);
 }
 
 } // namespace velmo

@@ -18,12 +18,6 @@ class BaseConversionDialog : public DialogGraph
 public:
     BaseConversionDialog(THIMultiElement &container, THIMainForm &owner);
 
-    /// How the main graph's container builds the dialog, owned by `owner`.
-    static THIMultiElement::ChildFactory factory(THIMainForm &owner)
-    {
-        return factoryOf<BaseConversionDialog>(owner);
-    }
-
     // The controls in their creation order, which is also the Tab order.
     THIEdit *targetField = nullptr;
     THIEdit *resultField = nullptr;

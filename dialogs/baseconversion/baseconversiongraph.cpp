@@ -13,16 +13,16 @@ BaseConversionGraph::BaseConversionGraph(THIMultiElement &container)
     THIEditMulti &edit = makeInterface();
     auto &conversion = make<THIBaseConversion>();
 
-    link(edit.received(0), conversion.run);
-    pull(conversion.number, edit.data(0));
-    pull(conversion.sourceAlphabet, edit.data(1));
-    pull(conversion.targetAlphabet, edit.data(2));
-    link(conversion.result, edit.send(0));
+    link(edit.received(BaseConversionPorts::convert), conversion.run);
+    pull(conversion.number, edit.data(BaseConversionPorts::number));
+    pull(conversion.sourceAlphabet, edit.data(BaseConversionPorts::sourceAlphabet));
+    pull(conversion.targetAlphabet, edit.data(BaseConversionPorts::targetAlphabet));
+    link(conversion.result, edit.send(BaseConversionPorts::converted));
 }
 
 THIMultiElement &BaseConversionGraph::makeContainer(ElementOwner &graph)
 {
-    return graph.make<THIMultiElement>(kInputCount, kOutputCount, kDataCount,
+    return graph.make<THIMultiElement>(portCountsOf<BaseConversionPorts>(),
                                        THIMultiElement::childOf<BaseConversionGraph>(),
                                        ChildLife::OnDemand);
 }

@@ -16,12 +16,6 @@ class BitOperationsDialog : public DialogGraph
 public:
     BitOperationsDialog(THIMultiElement &container, THIMainForm &owner);
 
-    /// How the main graph's container builds the dialog, owned by `owner`.
-    static THIMultiElement::ChildFactory factory(THIMainForm &owner)
-    {
-        return factoryOf<BitOperationsDialog>(owner);
-    }
-
     THIImgBtn *okButton = nullptr;
     THIImgBtn *cancelButton = nullptr;
     THIComboBox *operationBox = nullptr;

@@ -17,12 +17,6 @@ class ExtraFunctionsDialog : public DialogGraph
 public:
     ExtraFunctionsDialog(THIMultiElement &container, THIMainForm &owner);
 
-    /// How the main graph's container builds the dialog, owned by `owner`.
-    static THIMultiElement::ChildFactory factory(THIMainForm &owner)
-    {
-        return factoryOf<ExtraFunctionsDialog>(owner);
-    }
-
     THIEdit *argumentField = nullptr;
     THIComboBox *functionBox = nullptr;
     THIImgBtn *okButton = nullptr;

@@ -26,7 +26,7 @@ LegendDialog::LegendDialog(THIMultiElement &container, THIMainForm &owner)
     auto &painter = make<THIBoxDrawManager>(THIBoxDrawManager::ColourSet::Legend);
     legendList =
         &make<THIListBox>(&form(), layout::toQRect(place::kLegendList), legendLines(), painter);
-    legendList->setAccessibleName(QStringLiteral("Расшифровка обозначений"));
+    legendList->setAccessibleName(QString::fromUtf8(place::kLegendListName));
 }
 
 } // namespace velmo

@@ -14,12 +14,6 @@ class LegendDialog : public DialogGraph
 public:
     LegendDialog(THIMultiElement &container, THIMainForm &owner);
 
-    /// How the main graph's container builds the dialog, owned by `owner`.
-    static THIMultiElement::ChildFactory factory(THIMainForm &owner)
-    {
-        return factoryOf<LegendDialog>(owner);
-    }
-
     THIListBox *legendList = nullptr;
 };
 

@@ -15,12 +15,6 @@ class PowerDialog : public DialogGraph
 public:
     PowerDialog(THIMultiElement &container, THIMainForm &owner);
 
-    /// How the main graph's container builds the dialog, owned by `owner`.
-    static THIMultiElement::ChildFactory factory(THIMainForm &owner)
-    {
-        return factoryOf<PowerDialog>(owner);
-    }
-
     THIEdit *baseField = nullptr;
     THIEdit *exponentField = nullptr;
     THIImgBtn *okButton = nullptr;

@@ -6,32 +6,38 @@
 #include "elements/core/thieditmulti.h"
 #include "elements/core/thihub.h"
 #include "elements/widgets/thiedit.h"
-#include "elements/widgets/thiimgbtn.h"
 
 namespace velmo {
 
 namespace place = layout::rootdialog;
+
+namespace {
+
+// The operand goes out before the window hides, the done signal after.
+enum ConfirmStep {
+    sendNumber,
+    hideWindow,
+    sendDone,
+    confirmSteps
+};
+
+} // namespace
 
 RootDialog::RootDialog(THIMultiElement &container, THIMainForm &owner)
     : DialogGraph(container, owner, {"корень", place::kFrame})
 {
     operandField =
         &makeField(place::kOperandField, "Число для извлечения корня", place::kOperandLabel);
-    okButton = &makeButton(place::kOk, "OK(Enter)", kOkName);
-    cancelButton = &makeButton(place::kCancel, "Отмена(Esc)", kCancelName);
-    auto &ok = make<THIHub>(1, 3);
+    const OkCancel buttons = makeOkCancel(place::kOk, "OK(Enter)", place::kCancel, confirmSteps);
+    okButton = &buttons.okButton;
+    cancelButton = &buttons.cancelButton;
     auto &operand = make<THIConstant>();
 
-    // The operand goes out before the window hides, the done signal after.
-    link(okButton->clicked, ok.input(0));
-    link(ok.output(0), operand.run);
+    link(buttons.confirm.output(sendNumber), operand.run);
     pull(operand.source, operandField->textValue);
     link(operand.result, ports().send(RootDialogPorts::number));
-    link(ok.output(1), form().closeWindow);
-    link(ok.output(2), ports().send(RootDialogPorts::done));
-
-    link(cancelButton->clicked, form().closeWindow);
-    makeOkCancelKeys(ok.input(0));
+    link(buttons.confirm.output(hideWindow), form().closeWindow);
+    link(buttons.confirm.output(sendDone), ports().send(RootDialogPorts::done));
 }
 
 } // namespace velmo

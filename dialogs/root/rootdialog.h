@@ -15,12 +15,6 @@ class RootDialog : public DialogGraph
 public:
     RootDialog(THIMultiElement &container, THIMainForm &owner);
 
-    /// How the main graph's container builds the dialog, owned by `owner`.
-    static THIMultiElement::ChildFactory factory(THIMainForm &owner)
-    {
-        return factoryOf<RootDialog>(owner);
-    }
-
     THIEdit *operandField = nullptr;
     THIImgBtn *okButton = nullptr;
     THIImgBtn *cancelButton = nullptr;

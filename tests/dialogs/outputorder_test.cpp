@@ -49,7 +49,7 @@ protected:
     {
         // Every dialog container has the same three output slots.
         m_container = std::make_unique<THIMultiElement>(portCountsOf<SilentDialogPorts>(),
-                                                        Dialog::factory(m_owner));
+                                                        DialogGraph::factoryOf<Dialog>(m_owner));
         m_container->createChild();
         for (int n = 0; n < SilentDialogPorts::outputCount; ++n)
             link(m_container->output(n), m_outputs[n].input);

@@ -46,12 +46,11 @@ protected:
     ConversionContainerTest()
     {
         THIMultiElement &container = BaseConversionGraph::makeContainer(m_graph);
-        BaseConversionPorts conversion(container);
-        m_convert = &conversion.convert;
-        pull(conversion.number, m_number.value);
-        pull(conversion.sourceAlphabet, m_source.value);
-        pull(conversion.targetAlphabet, m_target.value);
-        link(conversion.converted, m_resultField.set);
+        m_convert = &container.input(BaseConversionPorts::convert);
+        pull(container.data(BaseConversionPorts::number), m_number.value);
+        pull(container.data(BaseConversionPorts::sourceAlphabet), m_source.value);
+        pull(container.data(BaseConversionPorts::targetAlphabet), m_target.value);
+        link(container.output(BaseConversionPorts::converted), m_resultField.set);
         link(m_resultField.changed, m_resultWrites.input);
     }
 
