@@ -15,8 +15,6 @@ namespace velmo {
 
 namespace {
 
-constexpr int kIconSizes[] = {16, 32, 48, 256};
-
 // Naming the format keeps the reader from probing the image-format plugins (and loading them,
 // with their libraries) to find one for a file that is PNG by construction; PNG itself is built
 // into Qt.
@@ -64,7 +62,7 @@ QIcon programIcon()
     // Added as pixmaps: QIcon::addFile would probe the image-format plugins for each file. The
     // window system takes every size when the window is shown, so none is decoded in vain.
     QIcon icon;
-    for (int size : kIconSizes)
+    for (int size : kWindowIconSizes)
         icon.addPixmap(QPixmap::fromImage(readPng(iconPath(size))));
     return icon;
 }
