@@ -4,8 +4,12 @@
 #include "elements/core/link.h"
 #include "elements/core/thicase.h"
 #include "elements/core/thieditmulti.h"
+#include "elements/core/thiformat.h"
 #include "elements/core/thihub.h"
+#include "elements/core/virtualkeys.h"
 #include "elements/widgets/lazypixmap.h"
+#include "elements/widgets/thiboxdrawmanager.h"
+#include "elements/widgets/thicombobox.h"
 #include "elements/widgets/thiedit.h"
 #include "elements/widgets/thiimage.h"
 #include "elements/widgets/thiimgbtn.h"
@@ -16,8 +20,26 @@ namespace velmo {
 
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
+// What a screen reader calls the OK and Cancel buttons, and Cancel's tooltip (UTF-8).
+constexpr char kOkName[] = "ОК";
+constexpr char kCancelName[] = "Отмена";
+constexpr char kCancelHint[] = "Отмена(Esc)";
+
+// A piece dialog's confirmation: the piece and the done signal go out while the window is still
+// shown.
+enum PieceStep {
+    sendPiece,
+    sendDone,
+    hideWindow,
+    pieceSteps
+};
+
+// Each key-down of the dialog window is offered to both keys.
+enum KeyStep {
+    checkEnter,
+    checkEscape,
+    keySteps
+};
 
 } // namespace
 
@@ -54,16 +76,44 @@ THIImgBtn &DialogGraph::makeButton(const layout::Button &place, const char *hint
     return button;
 }
 
-void DialogGraph::makeOkCancelKeys(const InputPoint &ok)
+THIComboBox &DialogGraph::makeList(const layout::Rect &place, const QStringList &items,
+                                   const char *name)
 {
-    auto &keys = make<THIHub>(1, 2);
-    auto &enter = make<THICase>(TData(kEnter));
-    auto &escape = make<THICase>(TData(kEscape));
+    auto &painter = make<THIBoxDrawManager>(THIBoxDrawManager::ColourSet::Lists);
+    auto &list = make<THIComboBox>(m_form, layout::toQRect(place), items, painter);
+    list.setAccessibleNames(QString::fromUtf8(name));
+    return list;
+}
+
+DialogGraph::OkCancel DialogGraph::makeOkCancel(const layout::Button &ok, const char *okHint,
+                                                const layout::Button &cancel, int confirmSteps)
+{
+    THIImgBtn &okButton = makeButton(ok, okHint, kOkName);
+    THIImgBtn &cancelButton = makeButton(cancel, kCancelHint, kCancelName);
+    auto &confirm = make<THIHub>(1, confirmSteps);
+    link(okButton.clicked, confirm.input(0));
+    link(cancelButton.clicked, m_form->closeWindow);
+
+    auto &keys = make<THIHub>(1, keySteps);
+    auto &enter = make<THICase>(TData(vk::Enter));
+    auto &escape = make<THICase>(TData(vk::Escape));
     link(m_form->keyPressed, keys.input(0));
-    link(keys.output(0), enter.check);
-    link(keys.output(1), escape.check);
-    link(enter.matched, ok);
+    link(keys.output(checkEnter), enter.check);
+    link(keys.output(checkEscape), escape.check);
+    link(enter.matched, confirm.input(0));
     link(escape.matched, m_form->closeWindow);
+    return {okButton, cancelButton, confirm};
+}
+
+THIFormat &DialogGraph::makePiece(THIHub &confirm, const char *pattern, int arguments)
+{
+    static_assert(pieceSteps == kPieceConfirmSteps);
+    auto &piece = make<THIFormat>(pattern, arguments);
+    link(confirm.output(sendPiece), piece.run);
+    link(piece.result, m_ports->send(PieceDialogPorts::piece));
+    link(confirm.output(sendDone), m_ports->send(PieceDialogPorts::done));
+    link(confirm.output(hideWindow), m_form->closeWindow);
+    return piece;
 }
 
 } // namespace velmo

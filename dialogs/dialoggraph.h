@@ -11,9 +11,12 @@
 
 namespace velmo {
 
-class InputPoint;
+class THIBoxDrawManager;
+class THIComboBox;
 class THIEdit;
 class THIEditMulti;
+class THIFormat;
+class THIHub;
 class THIImage;
 class THIImgBtn;
 
@@ -51,18 +54,35 @@ protected:
     /// The interface element: the container's points seen from inside.
     THIEditMulti &ports() const { return *m_ports; }
 
-    /// What a screen reader calls the OK and Cancel buttons (UTF-8).
-    static constexpr char kOkName[] = "ОК";
-    static constexpr char kCancelName[] = "Отмена";
-
     /// An edit field of the dialog, empty, with a tooltip if `hint` is not empty, named `name` (its
     /// painted label) for assistive technology (UTF-8).
-    THIEdit &makeField(const layout::Rect &place, const char *hint = "", const char *name = "");
-    /// A picture button of the dialog, named `name` for assistive technology (UTF-8).
-    THIImgBtn &makeButton(const layout::Button &place, const char *hint, const char *name = "");
-    /// The key fan-out of the dialog window: Enter runs `ok`, Escape hides the window. Neither
-    /// keeps the key from the control with the focus.
-    void makeOkCancelKeys(const InputPoint &ok);
+    THIEdit &makeField(const layout::Rect &place, const char *hint, const char *name);
+    /// A picture button of the dialog with the tooltip `hint`, named `name` for assistive
+    /// technology (UTF-8).
+    THIImgBtn &makeButton(const layout::Button &place, const char *hint, const char *name);
+    /// A drop-down list of `items`, painted in the list colours, named `name` (UTF-8).
+    THIComboBox &makeList(const layout::Rect &place, const QStringList &items, const char *name);
+
+    /// The OK and Cancel buttons of a dialog that confirms, and what confirming runs.
+    struct OkCancel
+    {
+        THIImgBtn &okButton;
+        THIImgBtn &cancelButton;
+        /// The fan-out that a click on OK and the Enter key run, with the dialog's own steps.
+        THIHub &confirm;
+    };
+    /// Makes the OK button at `ok` with the tooltip `okHint` and the Cancel button at `cancel`,
+    /// then the confirming fan-out with `confirmSteps` outputs. Cancel and Escape hide the window;
+    /// neither key is kept from the control with the focus.
+    OkCancel makeOkCancel(const layout::Button &ok, const char *okHint,
+                          const layout::Button &cancel, int confirmSteps);
+
+    /// How many steps the confirming fan-out of a dialog that builds one piece has.
+    static constexpr int kPieceConfirmSteps = 3;
+    /// The piece of a dialog that builds one (`PieceDialogPorts`): a formatter of `pattern` with
+    /// `arguments` arguments, run by `confirm`, the fan-out of `makeOkCancel` with
+    /// `kPieceConfirmSteps`. The piece goes out, then the done signal, and the window hides last.
+    THIFormat &makePiece(THIHub &confirm, const char *pattern, int arguments);
 
 private:
     THIMainForm *m_form = nullptr;

@@ -42,8 +42,8 @@ struct RootDialogPorts : DialogPorts
     };
 };
 
-/// The extra functions dialog: the finished piece, then done.
-struct ExtraFunctionsDialogPorts : DialogPorts
+/// The extra functions and bit operations dialogs: the finished piece, then done.
+struct PieceDialogPorts : DialogPorts
 {
     enum Output {
         piece,
@@ -53,16 +53,8 @@ struct ExtraFunctionsDialogPorts : DialogPorts
     };
 };
 
-/// The bit operations dialog: the finished piece, then done.
-struct BitOperationsDialogPorts : DialogPorts
-{
-    enum Output {
-        piece,
-        done,
-        unused2,
-        outputCount
-    };
-};
+using ExtraFunctionsDialogPorts = PieceDialogPorts;
+using BitOperationsDialogPorts = PieceDialogPorts;
 
 /// The about, legend and base conversion dialogs send nothing back.
 struct SilentDialogPorts : DialogPorts

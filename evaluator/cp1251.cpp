@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "evaluator/cp1251.h"
 
+#include "text/utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -8,8 +10,6 @@
 namespace velmo {
 
 namespace {
-
-constexpr char32_t kReplacement = 0xFFFD;
 
 // The code points of the bytes 0x80-0xBF; 0x98 has none. Bytes 0xC0-0xFF are А-я (U+0410-U+044F)
 // and bytes below 0x80 are ASCII.
@@ -36,7 +36,7 @@ constexpr std::array<Mapping, 63> makeInverse()
     std::array<Mapping, 63> inverse {};
     std::size_t count = 0;
     for (std::size_t i = 0; i < kUpperHalf.size(); ++i) {
-        if (kUpperHalf[i] != kReplacement)
+        if (kUpperHalf[i] != kReplacementCharacter)
             inverse[count++] = {kUpperHalf[i], static_cast<unsigned char>(0x80 + i)};
     }
     std::sort(inverse.begin(), inverse.end(),
@@ -83,67 +83,15 @@ void appendUtf8(std::string &out, char32_t c)
     }
 }
 
-/// Decodes one character at text[i] and advances i. An ill-formed sequence gives kReplacement
-/// and consumes its longest well-formed prefix (at least one byte), so every bad stretch counts
-/// as characters the way other decoders count them.
-char32_t decodeUtf8(std::string_view text, std::size_t &i)
-{
-    const auto byte = [&](std::size_t at) {
-        return static_cast<unsigned char>(text[at]);
-    };
-    const unsigned char lead = byte(i++);
-    if (lead < 0x80)
-        return lead;
-    int needed;
-    char32_t codePoint;
-    unsigned char lower = 0x80;
-    unsigned char upper = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        needed = 1;
-        codePoint = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        needed = 2;
-        codePoint = lead & 0x0F;
-        if (lead == 0xE0)
-            lower = 0xA0; // no overlong forms
-        if (lead == 0xED)
-            upper = 0x9F; // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        needed = 3;
-        codePoint = lead & 0x07;
-        if (lead == 0xF0)
-            lower = 0x90;
-        if (lead == 0xF4)
-            upper = 0x8F; // nothing above U+10FFFF
-    } else {
-        return kReplacement;
-    }
-    for (; needed > 0; --needed) {
-        if (i >= text.size() || byte(i) < lower || byte(i) > upper)
-            return kReplacement;
-        codePoint = (codePoint << 6) | (byte(i++) & 0x3F);
-        lower = 0x80;
-        upper = 0xBF;
-    }
-    return codePoint;
-}
-
 } // namespace
 
 std::string utf8ToWindows1251(std::string_view utf8)
 {
     std::string out;
     out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
-        if (lead < 0x80) {
-            out += static_cast<char>(lead);
-            ++i;
-            continue;
-        }
-        const char32_t codePoint = decodeUtf8(utf8, i);
-        out += codePoint == kReplacement ? kUnmappableByte : toWindows1251(codePoint);
-    }
+    forEachCharacter(utf8, [&out](const Character &character) {
+        out += character.wellFormed ? toWindows1251(character.codePoint) : kUnmappableByte;
+    });
     return out;
 }
 

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/childcontainers.h"
 
+#include "archive/archivepanel.h"
 #include "archive/archiveports.h"
-#include "archive/tclasschildscrollbox_2efd370.h"
-#include "dialogs/about/tclasschildform_312f320.h"
-#include "dialogs/baseconversion/tclasschildform_33245f0.h"
-#include "dialogs/bitoperations/tclasschildform_33241d0.h"
+#include "dialogs/about/aboutdialog.h"
+#include "dialogs/baseconversion/baseconversiondialog.h"
+#include "dialogs/bitoperations/bitoperationsdialog.h"
+#include "dialogs/dialoggraph.h"
 #include "dialogs/dialogports.h"
-#include "dialogs/extrafunctions/tclasschildform_2efdfd0.h"
-#include "dialogs/legend/tclasschildform_312f3d0.h"
-#include "dialogs/power/tclasschildform_2efd6e0.h"
-#include "dialogs/root/tclasschildform_2efda50.h"
+#include "dialogs/extrafunctions/extrafunctionsdialog.h"
+#include "dialogs/legend/legenddialog.h"
+#include "dialogs/power/powerdialog.h"
+#include "dialogs/root/rootdialog.h"
 #include "elements/core/elementowner.h"
 #include "elements/core/thimultielement.h"
 #include "elements/widgets/thimainform.h"
@@ -24,24 +25,25 @@ namespace {
 template<class Ports, class Dialog>
 THIMultiElement *dialogContainer(ElementOwner &graph, THIMainForm &owner)
 {
-    return &graph.make<THIMultiElement>(portCountsOf<Ports>(), Dialog::factory(owner));
+    return &graph.make<THIMultiElement>(portCountsOf<Ports>(),
+                                        DialogGraph::factoryOf<Dialog>(owner));
 }
 
 } // namespace
 
 ChildContainers::ChildContainers(ElementOwner &graph, THIMainForm &form)
-    : archive(&graph.make<THIMultiElement>(portCountsOf<ArchivePorts>(),
-                                           TClassChildScrollBox_2EFD370::factory(&form)))
-    , powerDialog(dialogContainer<PowerDialogPorts, TClassChildForm_2EFD6E0>(graph, form))
-    , rootDialog(dialogContainer<RootDialogPorts, TClassChildForm_2EFDA50>(graph, form))
+    : archive(
+        &graph.make<THIMultiElement>(portCountsOf<ArchivePorts>(), ArchivePanel::factory(&form)))
+    , powerDialog(dialogContainer<PowerDialogPorts, PowerDialog>(graph, form))
+    , rootDialog(dialogContainer<RootDialogPorts, RootDialog>(graph, form))
     , extraFunctionsDialog(
-          dialogContainer<ExtraFunctionsDialogPorts, TClassChildForm_2EFDFD0>(graph, form))
-    , aboutDialog(dialogContainer<AboutDialogPorts, TClassChildForm_312F320>(graph, form))
-    , legendDialog(dialogContainer<LegendDialogPorts, TClassChildForm_312F3D0>(graph, form))
+          dialogContainer<ExtraFunctionsDialogPorts, ExtraFunctionsDialog>(graph, form))
+    , aboutDialog(dialogContainer<AboutDialogPorts, AboutDialog>(graph, form))
+    , legendDialog(dialogContainer<LegendDialogPorts, LegendDialog>(graph, form))
     , bitOperationsDialog(
-          dialogContainer<BitOperationsDialogPorts, TClassChildForm_33241D0>(graph, form))
+          dialogContainer<BitOperationsDialogPorts, BitOperationsDialog>(graph, form))
     , baseConversionDialog(
-          dialogContainer<BaseConversionDialogPorts, TClassChildForm_33245F0>(graph, form))
+          dialogContainer<BaseConversionDialogPorts, BaseConversionDialog>(graph, form))
 { }
 
 void ChildContainers::createChildren() const

@@ -9,8 +9,8 @@
 #include "elements/core/thihub.h"
 #include "elements/core/thimultielement.h"
 #include "elements/core/thivaluestore.h"
+#include "elements/mathparse/thimathparse.h"
 #include "elements/widgets/thiedit.h"
-#include "evaluator/element/thimathparse.h"
 #include "mainwindow/expressionline.h"
 
 namespace velmo {

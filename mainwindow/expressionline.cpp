@@ -11,10 +11,12 @@
 #include "elements/core/thilength.h"
 #include "elements/core/thisharedvalue.h"
 #include "elements/core/thivaluestore.h"
+#include "elements/mathparse/thimathparse.h"
 #include "elements/widgets/thiedit.h"
-#include "evaluator/element/thimathparse.h"
 #include "mainwindow/focusflag.h"
+#include "mainwindow/keypadtable.h"
 
+#include <algorithm>
 #include <cassert>
 #include <string>
 
@@ -26,6 +28,28 @@ namespace {
 constexpr std::string_view kFixedPieces[] = {"0", "1", "2",     "3",     "4", "5", "6",
                                              "7", "8", "9",     "+",     "*", "/", "-",
                                              "(", ")", " mod ", " div ", "."};
+
+constexpr bool isFixedPiece(std::string_view piece)
+{
+    return std::ranges::find(kFixedPieces, piece) != std::end(kFixedPieces);
+}
+
+// Every piece that a keypad button or a key appends must have its store.
+constexpr bool everyAppendedPieceIsFixed()
+{
+    for (const KeypadButton &button : kKeypad) {
+        if (button.action == KeypadAction::Append && !isFixedPiece(button.piece))
+            return false;
+    }
+    for (const DispatchedKey &key : kDispatchedKeys) {
+        if (key.action == KeyAction::Append && !isFixedPiece(key.piece))
+            return false;
+        if (key.shiftedPiece && !isFixedPiece(key.shiftedPiece))
+            return false;
+    }
+    return true;
+}
+static_assert(everyAppendedPieceIsFixed());
 
 // The line change distribution: the copy first, then the evaluator's expression.
 enum ChangeStep {

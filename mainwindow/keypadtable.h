@@ -5,6 +5,7 @@
 // key dispatcher's table, one row per key. Where each button sits and which pictures it shows is
 // the skin layout's; what it does is here.
 
+#include "elements/core/virtualkeys.h"
 #include "resources/skinlayout.h"
 
 #include <array>
@@ -96,23 +97,39 @@ struct DispatchedKey
 
 /// The key dispatcher's matchers, in the order they are asked.
 inline constexpr std::array<DispatchedKey, 33> kDispatchedKeys {{
-    {49, KeyAction::Append, "1", nullptr},     {50, KeyAction::Append, "2", nullptr},
-    {51, KeyAction::Append, "3", nullptr},     {52, KeyAction::Append, "4", nullptr},
-    {53, KeyAction::Append, "5", nullptr},     {54, KeyAction::Append, "6", nullptr},
-    {55, KeyAction::Append, "7", nullptr},     {56, KeyAction::Append, "8", nullptr},
-    {57, KeyAction::Append, "9", "("},         {48, KeyAction::Append, "0", ")"},
-    {189, KeyAction::Append, "-", nullptr},    {187, KeyAction::Append, "+", nullptr},
-    {111, KeyAction::Append, "/", nullptr},    {106, KeyAction::Append, "*", nullptr},
-    {109, KeyAction::Append, "-", nullptr},    {107, KeyAction::Append, "+", nullptr},
-    {13, KeyAction::Evaluate, "", nullptr},    {8, KeyAction::RemoveLast, "", nullptr},
-    {46, KeyAction::RemoveLast, "", nullptr},  {77, KeyAction::Append, " mod ", nullptr},
-    {68, KeyAction::Append, " div ", nullptr}, {97, KeyAction::Append, "1", nullptr},
-    {98, KeyAction::Append, "2", nullptr},     {99, KeyAction::Append, "3", nullptr},
-    {100, KeyAction::Append, "4", nullptr},    {101, KeyAction::Append, "5", nullptr},
-    {102, KeyAction::Append, "6", nullptr},    {103, KeyAction::Append, "7", nullptr},
-    {104, KeyAction::Append, "8", nullptr},    {105, KeyAction::Append, "9", nullptr},
-    {96, KeyAction::Append, "0", nullptr},     {191, KeyAction::Append, ".", nullptr},
-    {190, KeyAction::Append, ".", nullptr},
+    {'1', KeyAction::Append, "1", nullptr},
+    {'2', KeyAction::Append, "2", nullptr},
+    {'3', KeyAction::Append, "3", nullptr},
+    {'4', KeyAction::Append, "4", nullptr},
+    {'5', KeyAction::Append, "5", nullptr},
+    {'6', KeyAction::Append, "6", nullptr},
+    {'7', KeyAction::Append, "7", nullptr},
+    {'8', KeyAction::Append, "8", nullptr},
+    {'9', KeyAction::Append, "9", "("},
+    {'0', KeyAction::Append, "0", ")"},
+    {vk::Minus, KeyAction::Append, "-", nullptr},
+    {vk::Equal, KeyAction::Append, "+", nullptr},
+    {vk::NumpadDivide, KeyAction::Append, "/", nullptr},
+    {vk::NumpadMultiply, KeyAction::Append, "*", nullptr},
+    {vk::NumpadSubtract, KeyAction::Append, "-", nullptr},
+    {vk::NumpadAdd, KeyAction::Append, "+", nullptr},
+    {vk::Enter, KeyAction::Evaluate, "", nullptr},
+    {vk::Backspace, KeyAction::RemoveLast, "", nullptr},
+    {vk::Delete, KeyAction::RemoveLast, "", nullptr},
+    {'M', KeyAction::Append, " mod ", nullptr},
+    {'D', KeyAction::Append, " div ", nullptr},
+    {vk::Numpad0 + 1, KeyAction::Append, "1", nullptr},
+    {vk::Numpad0 + 2, KeyAction::Append, "2", nullptr},
+    {vk::Numpad0 + 3, KeyAction::Append, "3", nullptr},
+    {vk::Numpad0 + 4, KeyAction::Append, "4", nullptr},
+    {vk::Numpad0 + 5, KeyAction::Append, "5", nullptr},
+    {vk::Numpad0 + 6, KeyAction::Append, "6", nullptr},
+    {vk::Numpad0 + 7, KeyAction::Append, "7", nullptr},
+    {vk::Numpad0 + 8, KeyAction::Append, "8", nullptr},
+    {vk::Numpad0 + 9, KeyAction::Append, "9", nullptr},
+    {vk::Numpad0, KeyAction::Append, "0", nullptr},
+    {vk::Slash, KeyAction::Append, ".", nullptr},
+    {vk::Period, KeyAction::Append, ".", nullptr},
 }};
 
 } // namespace velmo

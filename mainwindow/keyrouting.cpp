@@ -11,6 +11,7 @@
 #include "elements/core/thihub.h"
 #include "elements/core/thikeymatcher.h"
 #include "elements/core/thisharedvalue.h"
+#include "elements/core/virtualkeys.h"
 #include "elements/widgets/thimainform.h"
 #include "mainwindow/evaluationflow.h"
 #include "mainwindow/expressionline.h"
@@ -19,8 +20,6 @@
 namespace velmo {
 
 namespace {
-
-constexpr int32_t kEnterKey = 13;
 
 // Neither step keeps the key from the focused control.
 enum RoutingStep {
@@ -45,7 +44,7 @@ KeyRouting::KeyRouting(ElementOwner &graph)
         }
         m_keys.push_back(key);
     }
-    m_enterCheck = &graph.make<THICase>(TData(kEnterKey));
+    m_enterCheck = &graph.make<THICase>(TData(vk::Enter));
     focusFlagReader = &graph.make<THISharedValue>(kFocusFlag);
     m_focusReaderEnter = &graph.make<THISharedValue>(kFocusFlag);
     m_focusIsOff = &graph.make<THICompare>(Comparison::Equal, TData(0));

@@ -4,10 +4,10 @@
 #include "elements/widgets/fontsetup.h"
 #include "elements/widgets/qtservices.h"
 #include "elements/widgets/toolkittranslation.h"
+#include "mainwindow/mainwindowgraph.h"
 #include "mainwindow/platformchoice.h"
 #include "mainwindow/selftest.h"
 #include "mainwindow/startswitch.h"
-#include "mainwindow/tclassmainform_3237170.h"
 #include "velmo_identity.h"
 
 #include <QApplication>
@@ -102,7 +102,7 @@ int main(int argc, char *argv[])
     }
 
     velmo::installCalculatorFonts();
-    velmo::TClassMainForm_3237170 graph;
+    velmo::MainWindowGraph graph;
     velmo::EventGate::open();
     velmo::StartupList::run();
     if (options.selfTestKeys)

@@ -71,16 +71,22 @@ inline constexpr Rect kNumberField {5, 24, 55, 20};
 inline constexpr Button kConvert {{5, 105, 55, 20}, 92};
 inline constexpr Button kSourceSystems {{284, 25, 30, 19}, 94};
 inline constexpr Button kTargetSystems {{284, 63, 30, 19}, 96};
+// What a screen reader calls the buttons, whose pictures carry no words it could read (UTF-8).
+inline constexpr char kConvertName[] = "Перевести";
+inline constexpr char kSourceSystemsName[] = "Выбрать исходную систему";
+inline constexpr char kTargetSystemsName[] = "Выбрать нужную систему";
 } // namespace baseconversiondialog
 
 namespace aboutdialog {
 inline constexpr DialogFrame kFrame {18, {300, 300}, {306, 286}};
 inline constexpr Button kWebPage {{5, 201, 120, 35}, 19};
+inline constexpr char kWebPageName[] = "Наш сайт";
 } // namespace aboutdialog
 
 namespace legenddialog {
 inline constexpr DialogFrame kFrame {21, {300, 150}, {300, 150}};
 inline constexpr Rect kLegendList {5, 10, 285, 100};
+inline constexpr char kLegendListName[] = "Расшифровка обозначений";
 } // namespace legenddialog
 
 } // namespace velmo::layout

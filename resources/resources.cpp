@@ -15,8 +15,6 @@ namespace velmo {
 
 namespace {
 
-constexpr int kIconSizes[] = {16, 32, 48, 256};
-
 // Naming the format keeps the reader from probing the image-format plugins (and loading them,
 // with their libraries) to find one for a file that is PNG by construction; PNG itself is built
 // into Qt.
@@ -53,8 +51,7 @@ QImage bitmap(int number, qreal devicePixelRatio)
 
 QString iconPath(int size)
 {
-    // The largest drawing keeps the plain name, so the icon has one obvious path.
-    if (size == 256)
+    if (size == kLargestIconSize)
         return QStringLiteral(":/icons/ICON0.png");
     return QStringLiteral(":/icons/ICON0-%1.png").arg(size);
 }
@@ -64,7 +61,7 @@ QIcon programIcon()
     // Added as pixmaps: QIcon::addFile would probe the image-format plugins for each file. The
     // window system takes every size when the window is shown, so none is decoded in vain.
     QIcon icon;
-    for (int size : kIconSizes)
+    for (int size : kWindowIconSizes)
         icon.addPixmap(QPixmap::fromImage(readPng(iconPath(size))));
     return icon;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "resources/artworkfiles.h"
+
 #include <QStringList>
 
 class QByteArray;
@@ -11,9 +13,6 @@ class QImage;
 // program icon ICON0 and the legend text STR1, all compiled into the program. Linking
 // velmo::resources registers them; no init call is needed.
 namespace velmo {
-
-/// Pictures are numbered 0 to kBitmapCount - 1.
-inline constexpr int kBitmapCount = 98;
 
 /// Resource path of the picture BITMAPn drawn for `scale` device pixels per pixel (1 or 2), e.g.
 /// ":/bitmaps/BITMAP28.png" or ":/bitmaps/BITMAP28@2x.png".

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/archive/benchpanel.h"
 
+#include "archive/archivepanel.h"
 #include "archive/archiveports.h"
-#include "archive/tclasschildscrollbox_2efd370.h"
 #include "archive/thiarchivelistbox.h"
 #include "elements/core/eventgate.h"
 
@@ -11,7 +11,7 @@
 namespace velmo::bench {
 
 BenchPanel::BenchPanel()
-    : m_container(portCountsOf<ArchivePorts>(), TClassChildScrollBox_2EFD370::factory(&m_host))
+    : m_container(portCountsOf<ArchivePorts>(), ArchivePanel::factory(&m_host))
 {
     m_host.resize(300, 300);
     m_container.createChild();
@@ -37,13 +37,13 @@ void BenchPanel::settle()
 
 int BenchPanel::size() const
 {
-    const auto *panel = static_cast<const TClassChildScrollBox_2EFD370 *>(m_container.child());
+    const auto *panel = static_cast<const ArchivePanel *>(m_container.child());
     return panel->list().entries().rowCount();
 }
 
 bool BenchPanel::isSorted() const
 {
-    const auto *panel = static_cast<const TClassChildScrollBox_2EFD370 *>(m_container.child());
+    const auto *panel = static_cast<const ArchivePanel *>(m_container.child());
     const ArchiveModel &model = panel->list().entries();
     for (int row = 1; row < model.rowCount(); ++row) {
         if (model.collator().compare(model.text(row - 1), model.text(row)) > 0)
@@ -54,7 +54,7 @@ bool BenchPanel::isSorted() const
 
 ArchiveListView &BenchPanel::view()
 {
-    auto *panel = static_cast<TClassChildScrollBox_2EFD370 *>(m_container.child());
+    auto *panel = static_cast<ArchivePanel *>(m_container.child());
     return *panel->list().view();
 }
 

@@ -4,8 +4,8 @@
 // (Enter until the result is in the line and the equality in the archive), also for a pasted
 // expression of one megabyte.
 
+#include "archive/archivepanel.h"
 #include "archive/archiveports.h"
-#include "archive/tclasschildscrollbox_2efd370.h"
 #include "archive/thiarchivelistbox.h"
 #include "elements/core/eventgate.h"
 #include "elements/core/startuplist.h"
@@ -13,7 +13,7 @@
 #include "elements/widgets/thiedit.h"
 #include "elements/widgets/thiimgbtn.h"
 #include "elements/widgets/thimainform.h"
-#include "mainwindow/tclassmainform_3237170.h"
+#include "mainwindow/mainwindowgraph.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -27,7 +27,7 @@
 
 namespace {
 
-using velmo::TClassMainForm_3237170;
+using velmo::MainWindowGraph;
 
 /// The main graph, started as the program starts it, with a keypad button holding the focus so
 /// that keys go through the key dispatcher.
@@ -35,7 +35,7 @@ struct RunningCalculator
 {
     RunningCalculator()
     {
-        graph = std::make_unique<TClassMainForm_3237170>();
+        graph = std::make_unique<MainWindowGraph>();
         velmo::EventGate::open();
         velmo::StartupList::run();
         graph->controls.keypad.front().button.setFocus();
@@ -56,7 +56,7 @@ struct RunningCalculator
         QApplication::sendEvent(graph->form.windowHandle(), &up);
     }
 
-    std::unique_ptr<TClassMainForm_3237170> graph;
+    std::unique_ptr<MainWindowGraph> graph;
 };
 
 void keyPressToLine(benchmark::State &state)
@@ -78,8 +78,7 @@ void wholeEvaluation(benchmark::State &state)
 {
     RunningCalculator calculator;
     velmo::THIEdit &line = *calculator.graph->controls.expressionLine;
-    auto *panel = static_cast<velmo::TClassChildScrollBox_2EFD370 *>(
-        calculator.graph->containers.archive->child());
+    auto *panel = static_cast<velmo::ArchivePanel *>(calculator.graph->containers.archive->child());
     int archived = 0;
     for (auto _ : state) {
         state.PauseTiming();

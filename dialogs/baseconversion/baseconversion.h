@@ -10,7 +10,8 @@ namespace velmo {
 /// Rewrites `number`, read with the digits of `sourceAlphabet`, with the digits of
 /// `targetAlphabet`. All three are UTF-8 texts; a digit alphabet's characters are the digits of
 /// its number system in the order of their values, and its length is the base. Characters are
-/// compared by Unicode code point (see forEachCharacter).
+/// read as `forEachCharacter` reads them and compared by Unicode code point; a malformed stretch
+/// is compared by its bytes, and written as U+FFFD, so the result is always well-formed UTF-8.
 ///
 /// Every character of the number uses up one position. A character missing from the source
 /// alphabet is a zero digit; one found several times adds the weight of every occurrence (its

@@ -2,7 +2,7 @@
 #include "dialogs/baseconversion/valuereading.h"
 
 #include "dialogs/baseconversion/bignumbers.h"
-#include "dialogs/baseconversion/characters.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -13,6 +13,19 @@
 namespace velmo {
 namespace {
 
+// What tells two characters apart: a well-formed one's code point, and for a malformed stretch
+// its bytes (at most three) above every code point, so two different stray bytes stay two
+// different digits.
+char32_t digitKey(std::string_view text, const Character &character)
+{
+    if (character.wellFormed)
+        return character.codePoint;
+    char32_t key = 0x80000000;
+    for (std::size_t i = 0; i < character.length; ++i)
+        key |= char32_t {static_cast<unsigned char>(text[character.offset + i])} << (16 - 8 * i);
+    return key;
+}
+
 // What each character adds as a digit: the sum of the indices at which it occurs in the alphabet.
 // A character that occurs once has its index, one that occurs several times the sum of them all
 // (which may reach the base or beyond), and a missing one 0.
@@ -21,24 +34,25 @@ class DigitWeights
 public:
     explicit DigitWeights(std::string_view alphabet)
     {
-        forEachCharacter(alphabet, [this](const Character &character) {
-            if (character.codePoint < m_ascii.size())
-                m_ascii[character.codePoint] += m_base;
+        forEachCharacter(alphabet, [this, alphabet](const Character &character) {
+            const char32_t key = digitKey(alphabet, character);
+            if (key < m_ascii.size())
+                m_ascii[key] += m_base;
             else
-                m_other[character.codePoint] += m_base;
+                m_other[key] += m_base;
             ++m_base;
         });
         for (const uint64_t weight : m_ascii)
             m_largest = std::max(m_largest, weight);
-        for (const auto &[codePoint, weight] : m_other)
+        for (const auto &[key, weight] : m_other)
             m_largest = std::max(m_largest, weight);
     }
 
-    uint64_t of(char32_t codePoint) const
+    uint64_t of(char32_t key) const
     {
-        if (codePoint < m_ascii.size())
-            return m_ascii[codePoint];
-        const auto found = m_other.find(codePoint);
+        if (key < m_ascii.size())
+            return m_ascii[key];
+        const auto found = m_other.find(key);
         return found == m_other.end() ? 0 : found->second;
     }
     uint64_t base() const { return m_base; }
@@ -57,7 +71,7 @@ mpz_class readSmallDigits(std::string_view number, const DigitWeights &weights)
     std::vector<unsigned char> digits;
     digits.reserve(number.size());
     forEachCharacter(number, [&](const Character &character) {
-        digits.push_back(static_cast<unsigned char>(weights.of(character.codePoint)));
+        digits.push_back(static_cast<unsigned char>(weights.of(digitKey(number, character))));
     });
     const auto first =
         std::find_if(digits.begin(), digits.end(), [](unsigned char d) { return d; });
@@ -77,7 +91,7 @@ mpz_class readAnyDigits(std::string_view number, const DigitWeights &weights)
     std::vector<uint64_t> digits;
     digits.reserve(number.size());
     forEachCharacter(number, [&](const Character &character) {
-        digits.push_back(weights.of(character.codePoint));
+        digits.push_back(weights.of(digitKey(number, character)));
     });
 
     constexpr std::size_t kChunk = 16;

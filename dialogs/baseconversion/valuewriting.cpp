@@ -2,13 +2,15 @@
 #include "dialogs/baseconversion/valuewriting.h"
 
 #include "dialogs/baseconversion/bignumbers.h"
-#include "dialogs/baseconversion/characters.h"
+#include "text/utf8.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace velmo {
 namespace {
+
+constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
 
 // Appends the characters of a target alphabet, by digit value.
 class DigitWriter
@@ -23,8 +25,13 @@ public:
     uint64_t base() const { return m_characters.size(); }
     void write(uint64_t digit)
     {
+        // A malformed digit is written as U+FFFD: its bytes beside those of its neighbours could
+        // make up a character that is not in the alphabet.
         const Character &character = m_characters[digit];
-        m_out.append(m_alphabet.substr(character.offset, character.length));
+        if (character.wellFormed)
+            m_out.append(m_alphabet.substr(character.offset, character.length));
+        else
+            m_out.append(kReplacementUtf8);
     }
 
 private:

@@ -7,9 +7,8 @@
 
 namespace velmo {
 
-/// Byte offsets at which the characters of a UTF-8 text start. A character is a lead byte with the
-/// continuation bytes (10xxxxxx) that follow it; stray continuation bytes stay with the character
-/// before them, or form the first character at the start of the text.
+/// Byte offsets at which the characters of a UTF-8 text start, malformed stretches read as
+/// `forEachCharacter` reads them.
 std::vector<std::size_t> utf8CharacterStarts(std::string_view utf8);
 
 } // namespace velmo

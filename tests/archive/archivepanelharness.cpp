@@ -2,8 +2,8 @@
 #include "tests/archive/archivepanelharness.h"
 
 #include "archive/archivelistview.h"
+#include "archive/archivepanel.h"
 #include "archive/archiveports.h"
-#include "archive/tclasschildscrollbox_2efd370.h"
 #include "archive/thiarchivelistbox.h"
 #include "elements/core/link.h"
 
@@ -14,7 +14,7 @@
 namespace velmo {
 
 ArchivePanelHarness::ArchivePanelHarness()
-    : m_container(portCountsOf<ArchivePorts>(), TClassChildScrollBox_2EFD370::factory(&m_host))
+    : m_container(portCountsOf<ArchivePorts>(), ArchivePanel::factory(&m_host))
 {
     m_host.resize(300, 300);
     m_container.createChild();
@@ -59,7 +59,7 @@ void ArchivePanelHarness::choose(const std::string &caption)
 
 ArchiveListView &ArchivePanelHarness::view() const
 {
-    auto *panel = static_cast<TClassChildScrollBox_2EFD370 *>(m_container.child());
+    auto *panel = static_cast<ArchivePanel *>(m_container.child());
     return *panel->list().view();
 }
 

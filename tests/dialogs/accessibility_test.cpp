@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/bitoperations/tclasschildform_33241d0.h"
-#include "dialogs/extrafunctions/tclasschildform_2efdfd0.h"
-#include "dialogs/power/tclasschildform_2efd6e0.h"
-#include "dialogs/root/tclasschildform_2efda50.h"
+#include "dialogs/bitoperations/bitoperationsdialog.h"
+#include "dialogs/extrafunctions/extrafunctionsdialog.h"
+#include "dialogs/power/powerdialog.h"
+#include "dialogs/root/rootdialog.h"
 #include "elements/widgets/thicombobox.h"
 #include "elements/widgets/thiedit.h"
 #include "elements/widgets/thiimgbtn.h"
 #include "tests/dialogs/dialogfixture.h"
-#include "tests/mainwindow/accessibletree.h"
+#include "tests/support/accessibletree.h"
 
 #include <QAccessible>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/baseconversion/tclasschildform_33245f0.h"
+#include "dialogs/baseconversion/baseconversiondialog.h"
 #include "elements/core/thipopupmenu.h"
 #include "elements/widgets/thiedit.h"
 #include "elements/widgets/thiimgbtn.h"
@@ -15,7 +15,7 @@ class ConversionDialogTest : public DialogFixture
 protected:
     ConversionDialogTest() { open(graph().containers.baseConversionDialog); }
 
-    TClassChildForm_33245F0 &dialog() { return baseConversion(); }
+    BaseConversionDialog &dialog() { return baseConversion(); }
     void convert() { QTest::mouseClick(dialog().convertButton, Qt::LeftButton); }
     QString result() { return dialog().resultField->text(); }
     void fill(const char *number, const char *source, const char *target)
@@ -28,7 +28,7 @@ protected:
 
 TEST_F(ConversionDialogTest, FirstOpeningShowsTheFieldsInTabOrderAndConvertsNineToBD)
 {
-    TClassChildForm_33245F0 &d = dialog();
+    BaseConversionDialog &d = dialog();
     const struct
     {
         QWidget *control;
@@ -101,7 +101,7 @@ TEST_F(ConversionDialogTest, ResultFieldTakesEachConversionAndKeepsItsTextWhenNo
 
 TEST_F(ConversionDialogTest, SystemMenusOfferFourSystemsAndReplaceTheAlphabetWithTheCaretKept)
 {
-    TClassChildForm_33245F0 &d = dialog();
+    BaseConversionDialog &d = dialog();
     d.sourceField->setText(QStringLiteral("abcdef"));
     d.sourceField->setCursorPosition(3);
     m_popup.choose("Шестнадцатиричная");
@@ -143,7 +143,7 @@ TEST_F(ConversionDialogTest, SystemMenusOfferFourSystemsAndReplaceTheAlphabetWit
 
 TEST_F(ConversionDialogTest, DismissedMenuChangesNothing)
 {
-    TClassChildForm_33245F0 &d = dialog();
+    BaseConversionDialog &d = dialog();
     d.sourceField->setText(QStringLiteral("my own"));
     d.sourceField->setCursorPosition(2);
     m_popup.dismiss();
@@ -158,7 +158,7 @@ TEST_F(ConversionDialogTest, DismissedMenuChangesNothing)
 
 TEST_F(ConversionDialogTest, HexadecimalFFChosenFromTheMenusConvertsTo255)
 {
-    TClassChildForm_33245F0 &d = dialog();
+    BaseConversionDialog &d = dialog();
     m_popup.choose("Шестнадцатиричная");
     QTest::mouseClick(d.sourceSystemsButton, Qt::LeftButton);
     m_popup.choose("Десятичная");
@@ -170,7 +170,7 @@ TEST_F(ConversionDialogTest, HexadecimalFFChosenFromTheMenusConvertsTo255)
 
 TEST_F(ConversionDialogTest, EnterAndEscapeNeitherConvertNorCloseNorReachTheLine)
 {
-    TClassChildForm_33245F0 &d = dialog();
+    BaseConversionDialog &d = dialog();
     for (QWidget *control :
          std::initializer_list<QWidget *> {d.numberField, d.resultField, d.convertButton}) {
         control->setFocus();
@@ -184,7 +184,7 @@ TEST_F(ConversionDialogTest, EnterAndEscapeNeitherConvertNorCloseNorReachTheLine
 
 TEST_F(ConversionDialogTest, FieldsKeepTheirTextsAcrossReopening)
 {
-    TClassChildForm_33245F0 &d = dialog();
+    BaseConversionDialog &d = dialog();
     fill("101", "01", "0123456789");
     convert();
     d.form().closeWindow(TData());

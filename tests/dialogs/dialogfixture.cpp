@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/dialogs/dialogfixture.h"
 
-#include "dialogs/about/tclasschildform_312f320.h"
-#include "dialogs/baseconversion/tclasschildform_33245f0.h"
-#include "dialogs/bitoperations/tclasschildform_33241d0.h"
-#include "dialogs/extrafunctions/tclasschildform_2efdfd0.h"
-#include "dialogs/legend/tclasschildform_312f3d0.h"
-#include "dialogs/power/tclasschildform_2efd6e0.h"
-#include "dialogs/root/tclasschildform_2efda50.h"
+#include "dialogs/about/aboutdialog.h"
+#include "dialogs/baseconversion/baseconversiondialog.h"
+#include "dialogs/bitoperations/bitoperationsdialog.h"
+#include "dialogs/extrafunctions/extrafunctionsdialog.h"
+#include "dialogs/legend/legenddialog.h"
+#include "dialogs/power/powerdialog.h"
+#include "dialogs/root/rootdialog.h"
 #include "elements/core/thimultielement.h"
 
 #include <QTest>
@@ -21,48 +21,46 @@ DialogGraph &DialogFixture::dialogOf(THIMultiElement *container)
 
 std::vector<THIMultiElement *> DialogFixture::dialogContainers()
 {
-    TClassMainForm_3237170 &g = graph();
+    MainWindowGraph &g = graph();
     return {g.containers.powerDialog,          g.containers.rootDialog,
             g.containers.extraFunctionsDialog, g.containers.aboutDialog,
             g.containers.legendDialog,         g.containers.bitOperationsDialog,
             g.containers.baseConversionDialog};
 }
 
-TClassChildForm_2EFD6E0 &DialogFixture::power()
+PowerDialog &DialogFixture::power()
 {
-    return static_cast<TClassChildForm_2EFD6E0 &>(dialogOf(graph().containers.powerDialog));
+    return static_cast<PowerDialog &>(dialogOf(graph().containers.powerDialog));
 }
 
-TClassChildForm_2EFDA50 &DialogFixture::root()
+RootDialog &DialogFixture::root()
 {
-    return static_cast<TClassChildForm_2EFDA50 &>(dialogOf(graph().containers.rootDialog));
+    return static_cast<RootDialog &>(dialogOf(graph().containers.rootDialog));
 }
 
-TClassChildForm_2EFDFD0 &DialogFixture::extraFunctions()
+ExtraFunctionsDialog &DialogFixture::extraFunctions()
 {
-    return static_cast<TClassChildForm_2EFDFD0 &>(
-        dialogOf(graph().containers.extraFunctionsDialog));
+    return static_cast<ExtraFunctionsDialog &>(dialogOf(graph().containers.extraFunctionsDialog));
 }
 
-TClassChildForm_33241D0 &DialogFixture::bitOperations()
+BitOperationsDialog &DialogFixture::bitOperations()
 {
-    return static_cast<TClassChildForm_33241D0 &>(dialogOf(graph().containers.bitOperationsDialog));
+    return static_cast<BitOperationsDialog &>(dialogOf(graph().containers.bitOperationsDialog));
 }
 
-TClassChildForm_33245F0 &DialogFixture::baseConversion()
+BaseConversionDialog &DialogFixture::baseConversion()
 {
-    return static_cast<TClassChildForm_33245F0 &>(
-        dialogOf(graph().containers.baseConversionDialog));
+    return static_cast<BaseConversionDialog &>(dialogOf(graph().containers.baseConversionDialog));
 }
 
-TClassChildForm_312F320 &DialogFixture::about()
+AboutDialog &DialogFixture::about()
 {
-    return static_cast<TClassChildForm_312F320 &>(dialogOf(graph().containers.aboutDialog));
+    return static_cast<AboutDialog &>(dialogOf(graph().containers.aboutDialog));
 }
 
-TClassChildForm_312F3D0 &DialogFixture::legend()
+LegendDialog &DialogFixture::legend()
 {
-    return static_cast<TClassChildForm_312F3D0 &>(dialogOf(graph().containers.legendDialog));
+    return static_cast<LegendDialog &>(dialogOf(graph().containers.legendDialog));
 }
 
 void DialogFixture::open(THIMultiElement *container)

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "dialogs/dialoggraph.h"
-#include "tests/mainwindow/maingraphfixture.h"
+#include "tests/support/maingraphfixture.h"
 
 #include <QString>
 
@@ -10,13 +10,13 @@
 
 namespace velmo {
 
-class TClassChildForm_2EFD6E0;
-class TClassChildForm_2EFDA50;
-class TClassChildForm_2EFDFD0;
-class TClassChildForm_33241D0;
-class TClassChildForm_33245F0;
-class TClassChildForm_312F320;
-class TClassChildForm_312F3D0;
+class PowerDialog;
+class RootDialog;
+class ExtraFunctionsDialog;
+class BitOperationsDialog;
+class BaseConversionDialog;
+class AboutDialog;
+class LegendDialog;
 
 /// Where the user finds the dialog openers on the main window.
 namespace openers {
@@ -36,13 +36,13 @@ protected:
     /// Every dialog's container, in the main graph's creation order.
     std::vector<THIMultiElement *> dialogContainers();
 
-    TClassChildForm_2EFD6E0 &power();
-    TClassChildForm_2EFDA50 &root();
-    TClassChildForm_2EFDFD0 &extraFunctions();
-    TClassChildForm_33241D0 &bitOperations();
-    TClassChildForm_33245F0 &baseConversion();
-    TClassChildForm_312F320 &about();
-    TClassChildForm_312F3D0 &legend();
+    PowerDialog &power();
+    RootDialog &root();
+    ExtraFunctionsDialog &extraFunctions();
+    BitOperationsDialog &bitOperations();
+    BaseConversionDialog &baseConversion();
+    AboutDialog &about();
+    LegendDialog &legend();
 
     /// Opens the dialog through its container and waits until it is active.
     void open(THIMultiElement *container);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/extrafunctions/tclasschildform_2efdfd0.h"
-#include "dialogs/power/tclasschildform_2efd6e0.h"
+#include "dialogs/extrafunctions/extrafunctionsdialog.h"
+#include "dialogs/power/powerdialog.h"
 #include "elements/core/eventgate.h"
 #include "elements/core/thimultielement.h"
 #include "elements/widgets/thicombobox.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/about/tclasschildform_312f320.h"
-#include "dialogs/legend/tclasschildform_312f3d0.h"
+#include "dialogs/about/aboutdialog.h"
+#include "dialogs/legend/legenddialog.h"
 #include "elements/core/thiwinexec.h"
 #include "elements/widgets/shippedguide.h"
 #include "elements/widgets/thiimgbtn.h"
@@ -107,7 +107,7 @@ TEST_F(InfoDialogsTest, WebPageButtonAsksTheShellOncePerClickAndTheDialogStays)
     EXPECT_TRUE(button.toolTip().isEmpty());
     QTest::mouseClick(&button, Qt::LeftButton);
     QTest::mouseClick(&button, Qt::LeftButton);
-    const std::string address = TClassChildForm_312F320::pageAddress();
+    const std::string address = AboutDialog::pageAddress();
     EXPECT_EQ(m_shell.requested(), (std::vector<std::string> {address, address}));
     EXPECT_TRUE(about().form().isVisible());
     EXPECT_EQ(line(), "");
@@ -117,7 +117,7 @@ TEST_F(InfoDialogsTest, WebPageButtonAsksTheShellOncePerClickAndTheDialogStays)
 TEST_F(InfoDialogsTest, PageIsTheBuildOptionOrElseTheShippedGuide)
 {
     const std::string address = about().webPage->address();
-    EXPECT_EQ(address, TClassChildForm_312F320::pageAddress());
+    EXPECT_EQ(address, AboutDialog::pageAddress());
     if (kAboutAddress[0] != '\0') {
         EXPECT_EQ(address, kAboutAddress);
         return;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/bitoperations/tclasschildform_33241d0.h"
-#include "dialogs/extrafunctions/tclasschildform_2efdfd0.h"
-#include "dialogs/power/tclasschildform_2efd6e0.h"
-#include "dialogs/root/tclasschildform_2efda50.h"
+#include "dialogs/bitoperations/bitoperationsdialog.h"
+#include "dialogs/extrafunctions/extrafunctionsdialog.h"
+#include "dialogs/power/powerdialog.h"
+#include "dialogs/root/rootdialog.h"
 #include "elements/core/link.h"
 #include "elements/core/namedvalues.h"
 #include "elements/core/services.h"
@@ -49,7 +49,7 @@ protected:
     {
         // Every dialog container has the same three output slots.
         m_container = std::make_unique<THIMultiElement>(portCountsOf<SilentDialogPorts>(),
-                                                        Dialog::factory(m_owner));
+                                                        DialogGraph::factoryOf<Dialog>(m_owner));
         m_container->createChild();
         for (int n = 0; n < SilentDialogPorts::outputCount; ++n)
             link(m_container->output(n), m_outputs[n].input);
@@ -79,7 +79,7 @@ protected:
 
 TEST_F(DialogOutputOrderTest, PowerHidesThenExponentThenBaseThenDone)
 {
-    auto &dialog = build<TClassChildForm_2EFD6E0>();
+    auto &dialog = build<PowerDialog>();
     dialog.baseField->setText(QStringLiteral("2"));
     dialog.exponentField->setText(QStringLiteral("10"));
     QTest::mouseClick(dialog.okButton, Qt::LeftButton);
@@ -88,7 +88,7 @@ TEST_F(DialogOutputOrderTest, PowerHidesThenExponentThenBaseThenDone)
 
 TEST_F(DialogOutputOrderTest, RootSendsTheOperandThenHidesThenDone)
 {
-    auto &dialog = build<TClassChildForm_2EFDA50>();
+    auto &dialog = build<RootDialog>();
     dialog.operandField->setText(QStringLiteral("16"));
     QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     EXPECT_EQ(m_events, (std::vector<std::string> {"1:16 shown", "2: hidden"}));
@@ -96,7 +96,7 @@ TEST_F(DialogOutputOrderTest, RootSendsTheOperandThenHidesThenDone)
 
 TEST_F(DialogOutputOrderTest, ExtraFunctionsSendsThePieceThenDoneThenHides)
 {
-    auto &dialog = build<TClassChildForm_2EFDFD0>();
+    auto &dialog = build<ExtraFunctionsDialog>();
     dialog.functionBox->setCurrentIndex(1);
     dialog.argumentField->setText(QStringLiteral("30"));
     QTest::mouseClick(dialog.okButton, Qt::LeftButton);
@@ -106,7 +106,7 @@ TEST_F(DialogOutputOrderTest, ExtraFunctionsSendsThePieceThenDoneThenHides)
 
 TEST_F(DialogOutputOrderTest, BitOperationsSendsThePieceThenDoneThenHides)
 {
-    auto &dialog = build<TClassChildForm_33241D0>();
+    auto &dialog = build<BitOperationsDialog>();
     dialog.operationBox->setCurrentIndex(0);
     QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     EXPECT_EQ(m_events, (std::vector<std::string> {"0: and  shown", "1: shown"}));
@@ -115,7 +115,7 @@ TEST_F(DialogOutputOrderTest, BitOperationsSendsThePieceThenDoneThenHides)
 
 TEST_F(DialogOutputOrderTest, EnterRunsTheSameActionAndEscapeSendsNothing)
 {
-    auto &dialog = build<TClassChildForm_2EFDA50>();
+    auto &dialog = build<RootDialog>();
     dialog.operandField->setText(QStringLiteral("9"));
     dialog.operandField->setFocus();
     QTest::keyClick(dialog.form().windowHandle(), Qt::Key_Escape);

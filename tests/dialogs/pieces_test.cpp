@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/bitoperations/tclasschildform_33241d0.h"
-#include "dialogs/extrafunctions/tclasschildform_2efdfd0.h"
-#include "dialogs/power/tclasschildform_2efd6e0.h"
-#include "dialogs/root/tclasschildform_2efda50.h"
+#include "dialogs/bitoperations/bitoperationsdialog.h"
+#include "dialogs/extrafunctions/extrafunctionsdialog.h"
+#include "dialogs/power/powerdialog.h"
+#include "dialogs/root/rootdialog.h"
 #include "elements/core/thimultielement.h"
 #include "elements/widgets/thicombobox.h"
 #include "elements/widgets/thiedit.h"
@@ -205,7 +205,7 @@ TEST_F(DialogPiecesTest, OkTwiceAppendsTheSamePieceTwice)
 
 TEST_F(DialogPiecesTest, DigitsTypedInAPieceDialogStayThere)
 {
-    TClassMainForm_3237170 &g = graph();
+    MainWindowGraph &g = graph();
     for (THIMultiElement *container :
          {g.containers.powerDialog, g.containers.rootDialog, g.containers.extraFunctionsDialog,
           g.containers.bitOperationsDialog, g.containers.baseConversionDialog}) {
@@ -221,7 +221,7 @@ TEST_F(DialogPiecesTest, DigitsTypedInAPieceDialogStayThere)
 
 TEST_F(DialogPiecesTest, DigitsTypedInTheAboutAndLegendDialogsReachTheLine)
 {
-    TClassMainForm_3237170 &g = graph();
+    MainWindowGraph &g = graph();
     for (THIMultiElement *container : {g.containers.aboutDialog, g.containers.legendDialog}) {
         SCOPED_TRACE(dialogOf(container).form().windowTitle().toStdString());
         click(keypad::kClear);

@@ -4,8 +4,8 @@
 #include "elements/widgets/thiimgbtn.h"
 #include "elements/widgets/thimainform.h"
 #include "mainwindow/keypadtable.h"
-#include "tests/mainwindow/accessibletree.h"
-#include "tests/mainwindow/maingraphfixture.h"
+#include "tests/support/accessibletree.h"
+#include "tests/support/maingraphfixture.h"
 
 #include <QAccessible>
 #include <QItemSelectionModel>

@@ -2,7 +2,7 @@
 #include "archive/archivelistview.h"
 #include "elements/core/thivaluestore.h"
 #include "elements/widgets/thiedit.h"
-#include "tests/mainwindow/maingraphfixture.h"
+#include "tests/support/maingraphfixture.h"
 
 #include <string>
 #include <vector>

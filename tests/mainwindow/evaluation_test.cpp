@@ -3,7 +3,7 @@
 #include "elements/widgets/thiedit.h"
 #include "evaluator/engine.h"
 #include "evaluator/numbertext.h"
-#include "tests/mainwindow/maingraphfixture.h"
+#include "tests/support/maingraphfixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

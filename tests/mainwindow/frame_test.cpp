@@ -5,8 +5,8 @@
 #include "elements/widgets/thiimgbtn.h"
 #include "elements/widgets/thimainform.h"
 #include "elements/widgets/tooltipcontroller.h"
-#include "tests/mainwindow/maingraphfixture.h"
-#include "tests/mainwindow/testapplication.h"
+#include "tests/support/maingraphfixture.h"
+#include "tests/support/testapplication.h"
 
 #include <QTest>
 
@@ -27,7 +27,7 @@ TEST_F(FrameTest, TooltipsExistExactlyForControlsWithAHint)
         QWidget *widget;
         const char *hint; ///< null: no tooltip
     };
-    TClassMainForm_3237170 &g = graph();
+    MainWindowGraph &g = graph();
     std::vector<Row> rows = {
         {"minimize", g.controls.minimizeButton, "Свернуть"},
         {"float on", g.controls.floatOnButton, "Включить режим \"поплавок\""},

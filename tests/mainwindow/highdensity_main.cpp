@@ -2,7 +2,7 @@
 // The main window's graph on a screen with two device pixels per pixel, as under
 // QT_SCALE_FACTOR=2 on a desktop at 200 %.
 #include "elements/widgets/fontsetup.h"
-#include "tests/mainwindow/testapplication.h"
+#include "tests/support/testapplication.h"
 
 #include <gtest/gtest.h>
 

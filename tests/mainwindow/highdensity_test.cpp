@@ -5,7 +5,7 @@
 #include "elements/widgets/thiimgbtn.h"
 #include "elements/widgets/thimainform.h"
 #include "resources/resources.h"
-#include "tests/mainwindow/maingraphfixture.h"
+#include "tests/support/maingraphfixture.h"
 
 #include <QApplication>
 #include <QEnterEvent>

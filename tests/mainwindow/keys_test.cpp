@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "elements/widgets/thiedit.h"
-#include "tests/mainwindow/maingraphfixture.h"
+#include "tests/support/maingraphfixture.h"
 
 #include <string>
 

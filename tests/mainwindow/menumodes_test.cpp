@@ -3,7 +3,7 @@
 #include "elements/widgets/thiedit.h"
 #include "elements/widgets/thiimgbtn.h"
 #include "elements/widgets/thimainform.h"
-#include "tests/mainwindow/maingraphfixture.h"
+#include "tests/support/maingraphfixture.h"
 #include "tests/support/memorysettings.h"
 
 #include <QEvent>

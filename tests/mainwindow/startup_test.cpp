@@ -5,7 +5,7 @@
 #include "elements/core/thivaluestore.h"
 #include "elements/widgets/thimainform.h"
 #include "mainwindow/startswitch.h"
-#include "tests/mainwindow/maingraphfixture.h"
+#include "tests/support/maingraphfixture.h"
 
 #include <QEvent>
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/dialoglayout.h"
+#include "resources/skinlayoutqt.h"
 #include "tools/artgen/canvas.h"
 #include "tools/artgen/decor.h"
 #include "tools/artgen/dialogbackgrounds.h"
@@ -19,14 +20,6 @@ const char *const kNotice[] = {
     "функциями и переводом систем счисления.",
     "Свободная программа по лицензии GNU GPL 3.",
     "Подробности \u2014 по кнопке «Наш сайт».",
-};
-
-// The conversion dialog's fields in their creation order.
-enum ConversionField {
-    Target,
-    Result,
-    Source,
-    Number
 };
 
 } // namespace
@@ -59,14 +52,14 @@ QImage paintConversionBackground(const DialogLayout &layout)
     const QColor glow(255, 255, 255, 230);
     const struct
     {
-        ConversionField field;
+        const velmo::layout::Rect &field;
         const char *text;
-    } labels[] = {{Number, conversion::kNumberLabel},
-                  {Source, conversion::kSourceLabel},
-                  {Target, conversion::kTargetLabel},
-                  {Result, conversion::kResultLabel}};
+    } labels[] = {{conversion::kNumberField, conversion::kNumberLabel},
+                  {conversion::kSourceField, conversion::kSourceLabel},
+                  {conversion::kTargetField, conversion::kTargetLabel},
+                  {conversion::kResultField, conversion::kResultLabel}};
     for (const auto &label : labels)
-        paintGlowText(painter, labelAbove(layout.fields[label.field]),
+        paintGlowText(painter, labelAbove(velmo::layout::toQRect(label.field)),
                       Qt::AlignLeft | Qt::AlignBottom, font, ink, glow, 4,
                       QString::fromUtf8(label.text));
     return image;

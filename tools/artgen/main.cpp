@@ -4,6 +4,7 @@
 // (normally resources/). The output is the same byte for byte on every run with the same fonts, so
 // regenerating changes only what a designer changed.
 
+#include "resources/artworkfiles.h"
 #include "tools/artgen/artwork.h"
 #include "tools/artgen/canvas.h"
 #include "tools/artgen/fonts.h"
@@ -20,8 +21,6 @@
 #include <cstdio>
 
 namespace {
-
-constexpr int kPictureCount = 98;
 
 void fail(const QString &message)
 {
@@ -76,9 +75,10 @@ bool writeArtwork(const QDir &folder, const artgen::PictureSet &pictures,
 {
     bool ok = writePictures(folder, pictures, 1);
     ok = writePictures(folder, largePictures, 2) && ok;
-    for (int size : artgen::kIconSizes) {
-        const QString name =
-            size == 256 ? QStringLiteral("ICON0.png") : QStringLiteral("ICON0-%1.png").arg(size);
+    for (int size : velmo::kIconSizes) {
+        const QString name = size == velmo::kLargestIconSize
+            ? QStringLiteral("ICON0.png")
+            : QStringLiteral("ICON0-%1.png").arg(size);
         ok = writeFile(folder, name, pngBytes(artgen::paintIcon(size))) && ok;
     }
     ok = writeFile(folder, QStringLiteral("ICON0.svg"), artgen::paintScalableIcon()) && ok;
@@ -93,13 +93,13 @@ bool writeArtwork(const QDir &folder, const artgen::PictureSet &pictures,
 bool isComplete(const artgen::PictureSet &pictures)
 {
     bool complete = true;
-    for (int number = 0; number < kPictureCount; ++number) {
+    for (int number = 0; number < velmo::kBitmapCount; ++number) {
         if (!pictures.contains(number)) {
             fail(QStringLiteral("BITMAP%1 is not drawn").arg(number));
             complete = false;
         }
     }
-    return complete && int(pictures.size()) == kPictureCount;
+    return complete && int(pictures.size()) == velmo::kBitmapCount;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/dialoglayout.h"
+#include "resources/skinlayoutqt.h"
 #include "tools/artgen/canvas.h"
 #include "tools/artgen/decor.h"
 #include "tools/artgen/dialogbackgrounds.h"
@@ -44,9 +45,9 @@ QImage paintPowerBackground(const DialogLayout &layout)
     sweep.cubicTo(50, 95, 120, 150, 210, 96);
     paintLightCurve(painter, sweep, QColor(255, 255, 255, 170), 1.4);
     const QColor ink(24, 62, 22);
-    paintDarkLabel(painter, labelAbove(layout.fields[0]), ink,
+    paintDarkLabel(painter, labelAbove(place::toQRect(place::powerdialog::kBaseField)), ink,
                    QString::fromUtf8(place::powerdialog::kBaseLabel));
-    paintDarkLabel(painter, labelAbove(layout.fields[1]), ink,
+    paintDarkLabel(painter, labelAbove(place::toQRect(place::powerdialog::kExponentField)), ink,
                    QString::fromUtf8(place::powerdialog::kExponentLabel));
     return image;
 }
@@ -61,7 +62,7 @@ QImage paintRootBackground(const DialogLayout &layout)
     paintBurst(painter, QPointF(150, 98), 170, 28, QColor(220, 235, 255, 70));
     paintSpot(painter, QPointF(150, 98), 45, QColor(235, 245, 255, 120));
     // The label is centred over the field, which is centred in the visible client area.
-    const QRect &field = layout.fields[0];
+    const QRect field = place::toQRect(place::rootdialog::kOperandField);
     const QRectF box(field.left(), 9, field.width(), 22);
     paintGlowText(painter, box, Qt::AlignHCenter | Qt::AlignBottom, labelFont(14, true), Qt::white,
                   QColor(10, 18, 30, 200), 3, QString::fromUtf8(place::rootdialog::kOperandLabel));
@@ -81,7 +82,8 @@ QImage paintExtraBackground(const DialogLayout &layout)
     sweep.moveTo(-10, 118);
     sweep.cubicTo(60, 80, 130, 130, 210, 84);
     paintLightCurve(painter, sweep, QColor(255, 255, 255, 190), 1.4);
-    paintDarkLabel(painter, labelAbove(layout.fields[0]), QColor(26, 40, 58),
+    paintDarkLabel(painter, labelAbove(place::toQRect(place::extrafunctionsdialog::kArgumentField)),
+                   QColor(26, 40, 58),
                    QString::fromUtf8(place::extrafunctionsdialog::kArgumentLabel));
     return image;
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/baseconversion/tclassmultielementex_3324ac0.h"
+#include "dialogs/baseconversion/baseconversiongraph.h"
 #include "elements/core/elementowner.h"
 #include "elements/core/link.h"
 #include "elements/core/thivaluestore.h"
@@ -45,13 +45,12 @@ class ConversionContainerTest : public ::testing::Test
 protected:
     ConversionContainerTest()
     {
-        THIMultiElement &container = TClassMultiElementEx_3324AC0::makeContainer(m_graph);
-        BaseConversionPorts conversion(container);
-        m_convert = &conversion.convert;
-        pull(conversion.number, m_number.value);
-        pull(conversion.sourceAlphabet, m_source.value);
-        pull(conversion.targetAlphabet, m_target.value);
-        link(conversion.converted, m_resultField.set);
+        THIMultiElement &container = BaseConversionGraph::makeContainer(m_graph);
+        m_convert = &container.input(BaseConversionPorts::convert);
+        pull(container.data(BaseConversionPorts::number), m_number.value);
+        pull(container.data(BaseConversionPorts::sourceAlphabet), m_source.value);
+        pull(container.data(BaseConversionPorts::targetAlphabet), m_target.value);
+        link(container.output(BaseConversionPorts::converted), m_resultField.set);
         link(m_resultField.changed, m_resultWrites.input);
     }
 

@@ -89,7 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
               "1\x80"
               "1",
               kDecimal, kDecimal, "101"},
-        Case {"stray bytes are compared exactly", "\x81", "\x80\x81", kDecimal, "1"}));
+        Case {"stray bytes are compared exactly", "\x81", "\x80\x81", kDecimal, "1"},
+        Case {"a truncated sequence is one digit", "\xE2\x82", "x\xE2\x82", kDecimal, "1"},
+        // Written as they stand, E2 82 AC would make up a euro sign, which is no digit here.
+        Case {"malformed target digits are written as U+FFFD", "19", kDecimal, "\x82\xE2x\xAC",
+              "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}));
 
 TEST(ConvertNumber, SameFieldsGiveTheSameResult)
 {

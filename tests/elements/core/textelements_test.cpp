@@ -101,6 +101,12 @@ TEST(THILengthTest, CountsCharactersNotBytes)
     EXPECT_EQ(THILength::characterCount("2+3"), 3);
     EXPECT_EQ(THILength::characterCount("вид"), 3);
     EXPECT_EQ(THILength::characterCount("a€b"), 3);
+    // Malformed stretches count as the UTF-8 reader reads them: a stray byte on its own, a
+    // truncated sequence once.
+    EXPECT_EQ(THILength::characterCount("a\x80"), 2);
+    EXPECT_EQ(THILength::characterCount("\xE2\x82"
+                                        "b"),
+              2);
 }
 
 TEST(THIDeleteTest, RemovesCharactersAtAPositionOrNothingOutside)
