@@ -87,7 +87,7 @@ void LineEditor::setText(const QString &text)
     m_cursor = m_anchor = m_text.size();
     if (QAccessible::isActive())
         notifyAccessibility(QAccessibleTextUpdateEvent(this, 0, old, m_text));
-    restartBlinking();
+    showCaret();
     Q_EMIT textChanged(m_text);
 }
 
@@ -237,7 +237,7 @@ void LineEditor::apply(const TextEdit &edit)
             notifyAccessibility(
                 QAccessibleTextUpdateEvent(this, int(edit.start), removed, edit.text));
     }
-    restartBlinking();
+    showCaret();
     if (oldCursor != m_cursor)
         Q_EMIT cursorPositionChanged(static_cast<int>(oldCursor), static_cast<int>(m_cursor));
     if (hadSelection)
@@ -259,7 +259,7 @@ void LineEditor::setCaretAndAnchor(qsizetype cursor, qsizetype anchor)
         (anchor != cursor || hasSelectedText()) && (anchor != m_anchor || cursor != m_cursor);
     m_cursor = cursor;
     m_anchor = anchor;
-    restartBlinking();
+    showCaret();
     if (QAccessible::isActive()) {
         if (selectionMoves) {
             QAccessibleTextSelectionEvent event(this, int(std::min(cursor, anchor)),
@@ -476,7 +476,7 @@ void LineEditor::focusInEvent(QFocusEvent *event)
          || reason == Qt::ShortcutFocusReason)
         && !hasSelectedText())
         selectAll();
-    restartBlinking();
+    showCaret();
     QWidget::focusInEvent(event);
 }
 
@@ -522,7 +522,7 @@ void LineEditor::inputMethodEvent(QInputMethodEvent *event)
             setSelection(attribute.start, attribute.length);
         }
     }
-    update();
+    showCaret();
     event->accept();
 }
 
@@ -595,8 +595,11 @@ void LineEditor::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void LineEditor::restartBlinking()
+// The caret is shown at once after it moved, and the view follows it, so that what the editor
+// answers about places (to the mouse, an input method, a screen reader) is right before a paint.
+void LineEditor::showCaret()
 {
+    updateView();
     m_caretShown = true;
     const int period = QGuiApplication::styleHints()->cursorFlashTime() / 2;
     if (hasFocus() && period > 0)

@@ -107,7 +107,7 @@ private:
     bool handleMovingKey(QKeyEvent *event);
     void deleteTo(qsizetype position);
     void selectWordAt(qsizetype index);
-    void restartBlinking();
+    void showCaret();
 
     void initStyleOption(QStyleOptionFrame *option) const;
     QRect lineRect() const;
