@@ -75,6 +75,7 @@ paste_and_type() {
 }
 
 launch
+echo "program memory at the start: $(grep VmRSS "/proc/$velmo_pid/status" | tr -s ' ')"
 paste_and_type "$window" 150 145 "the expression line"
 echo "program memory after it: $(grep VmRSS "/proc/$velmo_pid/status" | tr -s ' ')"
 
