@@ -9,6 +9,7 @@ namespace {
 
 // The removed texts the steps keep may add up to the text's own length, and at least this many
 // characters; older steps are forgotten beyond that, so memory stays in proportion to the text.
+// The newest step is always kept, so that clearing a long text can still be undone.
 constexpr qsizetype kMinimumBudget = 1 << 20;
 
 qsizetype keptCharacters(const std::deque<TextEdit> &steps)
@@ -77,7 +78,7 @@ void EditHistory::keepWithinBudget(qsizetype textLength)
 {
     const qsizetype budget = std::max(kMinimumBudget, textLength);
     qsizetype kept = keptCharacters(m_undo) + keptCharacters(m_redo);
-    while (kept > budget && !m_undo.empty()) {
+    while (kept > budget && m_undo.size() > 1) {
         kept -= m_undo.front().text.size();
         m_undo.pop_front();
     }

@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -70,6 +72,7 @@ LineEditor::LineEditor(const QString &text, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::IBeamCursor);
     setBackgroundRole(QPalette::Base);
+    setAcceptDrops(true);
     setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
 }
 
@@ -574,6 +577,28 @@ void LineEditor::contextMenuEvent(QContextMenuEvent *event)
     QMenu *menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+void LineEditor::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!m_readOnly && event->mimeData()->hasText())
+        event->acceptProposedAction();
+}
+
+void LineEditor::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!m_readOnly && event->mimeData()->hasText())
+        event->acceptProposedAction();
+}
+
+// Text dropped from elsewhere goes in where it is let go, as one undo step.
+void LineEditor::dropEvent(QDropEvent *event)
+{
+    if (m_readOnly || !event->mimeData()->hasText())
+        return;
+    setCursorPosition(indexAt(event->position().toPoint()));
+    insert(event->mimeData()->text());
+    event->acceptProposedAction();
 }
 
 void LineEditor::timerEvent(QTimerEvent *event)

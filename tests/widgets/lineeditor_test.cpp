@@ -100,6 +100,13 @@ TEST_F(LineEditorTest, TypingIsUndoneAsOneStepAndALongPasteAsAnother)
     QTest::keyClick(&m_editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(m_editor.text(), QStringLiteral("12") + longSum());
 
+    // Deleting the whole long text can be taken back too.
+    QTest::keyClick(&m_editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&m_editor, Qt::Key_Delete);
+    EXPECT_EQ(m_editor.text(), QString());
+    QTest::keyClick(&m_editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(m_editor.text(), QStringLiteral("12") + longSum());
+
     m_editor.setText(QStringLiteral("new"));
     EXPECT_FALSE(m_editor.isUndoAvailable()) << "a text set anew forgets the steps";
 }
