@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "elements/widgets/qtshellservice.h"
 
+#include "elements/widgets/nosymlinkopen.h"
+#include "elements/widgets/privatecopy.h"
 #include "elements/widgets/shippedguide.h"
 
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QUrl>
+
+#include <unistd.h>
 
 #include <utility>
 
@@ -18,6 +21,19 @@ bool isWebAddress(const QUrl &url)
     const QString scheme = url.scheme().toLower();
     return !url.host().isEmpty()
         && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+// The guide is opened from a private copy taken through a descriptor that reached the file
+// without following any link: the desktop opener gets neither a link nor a path that could be
+// swapped for one before it reads it.
+bool openGuide(const QString &path)
+{
+    const int file = openRegularFileWithoutLinks(path);
+    if (file < 0)
+        return false;
+    const QString copy = copyToPrivateFile(file, QStringLiteral("velmo-guide-XXXXXX.html"));
+    ::close(file);
+    return !copy.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(copy));
 }
 
 } // namespace
@@ -37,11 +53,9 @@ bool QtShellService::openUrl(const std::string &address)
     const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
     if (!url.isValid())
         return false;
-    const bool guide = !m_guidePath.isEmpty() && url == QUrl::fromLocalFile(m_guidePath)
-        && QFileInfo(m_guidePath).isFile();
-    if (!guide && !isWebAddress(url))
-        return false;
-    return QDesktopServices::openUrl(url);
+    if (!m_guidePath.isEmpty() && url == QUrl::fromLocalFile(m_guidePath))
+        return openGuide(m_guidePath);
+    return isWebAddress(url) && QDesktopServices::openUrl(url);
 }
 
 } // namespace velmo

@@ -5,16 +5,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 namespace velmo {
 
 QString shippedGuidePath()
 {
-    const QString path = QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/')
-                                         + QString::fromUtf8(kGuideFromProgram));
-    const QString real = QFileInfo(path).canonicalFilePath();
-    return real.isEmpty() ? path : real;
+    // Never resolved through links: the guide must be a plain file at exactly this place.
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                           + QString::fromUtf8(kGuideFromProgram));
 }
 
 } // namespace velmo

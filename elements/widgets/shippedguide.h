@@ -5,9 +5,9 @@
 
 namespace velmo {
 
-/// The user guide installed with the program: its real path when it is there, else the path
-/// where it belongs. Found from the program's own folder, in an installed tree and in the build
-/// tree alike. Needs the application object.
+/// Where the user guide installed with the program belongs, as a clean absolute path that is not
+/// resolved through links. Found from the program's own folder, in an installed tree and in the
+/// build tree alike. Needs the application object.
 QString shippedGuidePath();
 
 } // namespace velmo

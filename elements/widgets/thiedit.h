@@ -4,16 +4,16 @@
 #include "elements/core/inputpoint.h"
 #include "elements/core/outputpoint.h"
 #include "elements/core/valuepoint.h"
-
-#include <QLineEdit>
+#include "elements/widgets/lineeditor.h"
 
 class QMenu;
 
 namespace velmo {
 
 /// Single-line edit box. Every change of its text after creation raises `changed` with the whole
-/// new text, whether typed, pasted or written.
-class THIEdit : public QLineEdit
+/// new text, whether typed, pasted or written. A text of any length is kept whole and the box
+/// stays quick with it.
+class THIEdit : public LineEditor
 {
     Q_OBJECT
 
@@ -25,7 +25,7 @@ public:
     /// Pastes the clipboard's text over the selection or at the caret, as Ctrl+V and the context
     /// menu do.
     void pasteText();
-    /// The paste item of a standard context menu of a line edit, or null.
+    /// The paste item of the box's context menu (or of a standard line edit's), or null.
     static QAction *pasteAction(const QMenu &menu);
 
     /// Replaces the whole text with `value`'s text form and puts the caret back at the index where
@@ -48,8 +48,6 @@ public:
     }};
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 

@@ -25,6 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -132,7 +136,9 @@ class QtShellServiceTest : public testing::Test
 {
 protected:
     QtShellServiceTest()
+        : m_previousRuntime(qgetenv("XDG_RUNTIME_DIR"))
     {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_browser, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_browser, "open");
@@ -142,11 +148,31 @@ protected:
     {
         for (const char *scheme : {"http", "https", "file", "mailto"})
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        qputenv("XDG_RUNTIME_DIR", m_previousRuntime);
     }
 
+    // The files in the runtime folder.
+    QStringList runtimeFiles() const
+    {
+        return QDir(m_runtime.path()).entryList(QDir::Files | QDir::System | QDir::Hidden);
+    }
+
+    QTemporaryDir m_runtime;
+    QByteArray m_previousRuntime;
     UrlCatcher m_browser;
     QtShellService m_shell;
 };
+
+// A guide at `folder`/share/velmo/guide.html, with `content`.
+QString writeGuide(const QTemporaryDir &folder, const QByteArray &content)
+{
+    const QString path = folder.filePath(QStringLiteral("share/velmo/guide.html"));
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return QString();
+    return path;
+}
 
 TEST_F(QtShellServiceTest, OpensWebAddresses)
 {
@@ -197,13 +223,86 @@ TEST_F(QtShellServiceTest, OpensTheShippedGuideAndNoOtherFile)
     for (const QString &address : refused)
         EXPECT_FALSE(shell.openUrl(address.toStdString())) << address.toStdString();
     ASSERT_EQ(m_browser.opened.size(), 2u);
-    EXPECT_EQ(m_browser.opened[0], guide);
+    // What is opened is a private copy in the runtime folder; the second replaces the first.
+    const QString copy = m_browser.opened[1].toLocalFile();
+    EXPECT_EQ(QFileInfo(copy).absolutePath(), QFileInfo(m_runtime.path()).absoluteFilePath());
+    EXPECT_EQ(QFile::permissions(copy),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                  | QFileDevice::WriteUser);
+    EXPECT_EQ(runtimeFiles(), QStringList {QFileInfo(copy).fileName()});
 
     // A guide that is not there is not opened either.
     ASSERT_TRUE(QFile::remove(guidePath));
     EXPECT_FALSE(shell.openUrl(guide.toString().toStdString()));
     EXPECT_FALSE(QtShellService(QString()).openUrl("file:"));
     EXPECT_EQ(m_browser.opened.size(), 2u);
+}
+
+TEST_F(QtShellServiceTest, OpensAPrivateCopyOfTheGuide)
+{
+    QTemporaryDir folder;
+    const QByteArray content = QByteArrayLiteral("<html><body>Руководство</body></html>\n");
+    const QString guidePath = writeGuide(folder, content);
+    ASSERT_FALSE(guidePath.isEmpty());
+    QtShellService shell(guidePath);
+    ASSERT_TRUE(shell.openUrl(QUrl::fromLocalFile(guidePath).toString().toStdString()));
+    ASSERT_EQ(m_browser.opened.size(), 1u);
+    QFile copy(m_browser.opened[0].toLocalFile());
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), content);
+    EXPECT_TRUE(copy.fileName().endsWith(QStringLiteral(".html")));
+}
+
+// A guide reached through a symbolic link, or anything but a regular file in its place, opens
+// nothing and leaves no copy, whatever the link points to.
+TEST_F(QtShellServiceTest, GuideThroughALinkOrNotAPlainFileOpensNothing)
+{
+    const struct
+    {
+        const char *what;
+        std::function<bool(const QString &place, const QString &elsewhere)> setUp;
+    } cases[] = {
+        {"the guide is a link to a file",
+         [](const QString &place, const QString &elsewhere) {
+             return QFile::link(elsewhere + QStringLiteral("/guide.html"), place);
+         }},
+        {"its folder is a link to a folder holding a guide",
+         [](const QString &place, const QString &elsewhere) {
+             const QString folder = QFileInfo(place).path();
+             return QDir(folder).removeRecursively() && QFile::link(elsewhere, folder);
+         }},
+        {"a folder higher up is a link",
+         [](const QString &place, const QString &elsewhere) {
+             const QString share = QFileInfo(QFileInfo(place).path()).path();
+             QDir().mkpath(elsewhere + QStringLiteral("/velmo"));
+             QFile::copy(elsewhere + QStringLiteral("/guide.html"),
+                         elsewhere + QStringLiteral("/velmo/guide.html"));
+             return QDir(share).removeRecursively() && QFile::link(elsewhere, share);
+         }},
+        {"the guide is a folder",
+         [](const QString &place, const QString &) {
+             return QDir().mkpath(place);
+         }},
+        {"the guide is a pipe",
+         [](const QString &place, const QString &) {
+             return ::mkfifo(QFile::encodeName(place).constData(), 0600) == 0;
+         }},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.what);
+        QTemporaryDir folder;
+        QTemporaryDir elsewhere;
+        ASSERT_FALSE(writeGuide(elsewhere, "elsewhere").isEmpty());
+        const QString otherGuide = elsewhere.filePath(QStringLiteral("share/velmo"));
+        const QString place = folder.filePath(QStringLiteral("share/velmo/guide.html"));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(place).path()));
+        ASSERT_TRUE(row.setUp(place, otherGuide));
+
+        QtShellService shell(place);
+        EXPECT_FALSE(shell.openUrl(QUrl::fromLocalFile(place).toString().toStdString()));
+        EXPECT_TRUE(m_browser.opened.empty());
+        EXPECT_TRUE(runtimeFiles().isEmpty());
+    }
 }
 
 TEST(QtScreenServiceTest, SizeOfThePrimaryScreen)

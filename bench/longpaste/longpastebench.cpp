@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A long paste as a user meets it: the main window's graph, started as the program starts it, on
+// the X platform with the calculator's fonts. Five megabytes go onto the system clipboard and in
+// with Ctrl+V, into the expression line and into the conversion dialog's number field; then one
+// key is typed at the end of that text. Every figure runs until the window has painted the change
+// and no event is left, and the memory the long text costs is reported beside it.
+
+#include "archive/archiveports.h"
+#include "dialogs/dialoggraph.h"
+#include "dialogs/dialogports.h"
+#include "elements/core/eventgate.h"
+#include "elements/core/startuplist.h"
+#include "elements/core/thimultielement.h"
+#include "elements/widgets/fontsetup.h"
+#include "elements/widgets/qtservices.h"
+#include "elements/widgets/thiedit.h"
+#include "elements/widgets/toolkittranslation.h"
+#include "mainwindow/tclassmainform_3237170.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QKeyEvent>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr qsizetype kPasted = 5 * 1024 * 1024;
+
+// "1+1+…": an expression, as a user would paste one, of `kPasted` characters.
+QString longSum()
+{
+    QString sum;
+    sum.reserve(kPasted);
+    while (sum.size() < kPasted)
+        sum += QStringLiteral("1+");
+    sum.truncate(kPasted);
+    return sum;
+}
+
+// The resident memory of the process, in bytes.
+double residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble() * 1024;
+    }
+    return 0;
+}
+
+class Calculator
+{
+public:
+    Calculator()
+    {
+        velmo::installCalculatorFonts();
+        m_graph = std::make_unique<velmo::TClassMainForm_3237170>();
+        velmo::EventGate::open();
+        velmo::StartupList::run();
+        settle();
+    }
+    ~Calculator()
+    {
+        velmo::EventGate::close();
+        m_graph.reset();
+    }
+
+    velmo::THIEdit &line() { return *m_graph->controls.expressionLine; }
+    void clearArchive()
+    {
+        m_graph->containers.archive->input(velmo::ArchivePorts::clear)(velmo::TData());
+    }
+
+    // The conversion dialog, opened as its menu item opens it; its number field has the focus.
+    velmo::THIEdit &openConversionNumberField()
+    {
+        velmo::THIMultiElement *container = m_graph->containers.baseConversionDialog;
+        container->input(velmo::DialogPorts::open)(velmo::TData());
+        settle();
+        QWidget &form = static_cast<velmo::DialogGraph *>(container->child())->form();
+        for (velmo::THIEdit *field : form.findChildren<velmo::THIEdit *>()) {
+            if (field->accessibleName() == QStringLiteral("Число:"))
+                return *field;
+        }
+        std::fprintf(stderr, "the conversion dialog has no number field\n");
+        std::abort();
+    }
+
+    // A key as the X server delivers it: to the window, which hands it to the focused field.
+    static void press(QWidget &field, int key, const QString &text,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWindow *window = field.window()->windowHandle();
+        QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(window, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+        QApplication::sendEvent(window, &up);
+    }
+
+    // Until the change is painted and handed to the X server, and no event is left.
+    static void settle(QWidget *window = nullptr)
+    {
+        QApplication::processEvents();
+        if (window)
+            window->repaint();
+        QApplication::processEvents();
+    }
+
+private:
+    std::unique_ptr<velmo::TClassMainForm_3237170> m_graph;
+};
+
+// Made at the first benchmark and freed before the application object.
+std::unique_ptr<Calculator> running;
+
+Calculator &calculator()
+{
+    if (!running)
+        running = std::make_unique<Calculator>();
+    return *running;
+}
+
+// The user has clicked into the field: its window is the active one and the field has the focus,
+// so keys are the field's own and not the main window's key dispatcher's.
+bool focusOn(velmo::THIEdit &field)
+{
+    field.window()->activateWindow();
+    field.setFocus();
+    for (int round = 0; round < 500 && !field.hasFocus(); ++round) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        field.window()->activateWindow();
+        field.setFocus();
+    }
+    return field.hasFocus();
+}
+
+void report(benchmark::State &state, velmo::THIEdit &field, double before)
+{
+    if (field.text().size() < kPasted)
+        state.SkipWithError("the field should hold the whole pasted text");
+    state.counters["text_chars"] = static_cast<double>(field.text().size());
+    state.counters["rss_MB"] = residentBytes() / (1024.0 * 1024.0);
+    state.counters["extra_bytes_per_char"] = (residentBytes() - before) / kPasted;
+}
+
+void pasteInto(benchmark::State &state, velmo::THIEdit &field)
+{
+    QApplication::clipboard()->setText(longSum());
+    if (!focusOn(field))
+        state.SkipWithError("the field should get the focus");
+    field.setText(QString());
+    Calculator::settle(field.window());
+    const double before = residentBytes();
+    for (auto _ : state) {
+        state.PauseTiming();
+        field.setText(QString());
+        Calculator::settle(field.window());
+        state.ResumeTiming();
+        Calculator::press(field, Qt::Key_V, QString(), Qt::ControlModifier);
+        Calculator::settle(field.window());
+    }
+    report(state, field, before);
+}
+
+void typeAtTheEnd(benchmark::State &state, velmo::THIEdit &field)
+{
+    QApplication::clipboard()->setText(longSum());
+    if (!focusOn(field))
+        state.SkipWithError("the field should get the focus");
+    const double before = residentBytes();
+    field.setText(QString());
+    Calculator::press(field, Qt::Key_V, QString(), Qt::ControlModifier);
+    Calculator::settle(field.window());
+    for (auto _ : state) {
+        Calculator::press(field, Qt::Key_7, QStringLiteral("7"));
+        Calculator::settle(field.window());
+        state.PauseTiming();
+        if (!field.text().endsWith(QLatin1Char('7')))
+            state.SkipWithError("the key should land at the end of the text");
+        Calculator::press(field, Qt::Key_Backspace, QString());
+        Calculator::settle(field.window());
+        state.ResumeTiming();
+    }
+    report(state, field, before);
+}
+
+void pasteIntoTheLine(benchmark::State &state)
+{
+    pasteInto(state, calculator().line());
+    state.SetLabel("Ctrl+V of 5 MB into the expression line until painted and idle");
+}
+
+void keyAtTheEndOfTheLine(benchmark::State &state)
+{
+    typeAtTheEnd(state, calculator().line());
+    state.SetLabel("a key after 5 MB in the expression line until painted");
+}
+
+void enterOnTheLongLine(benchmark::State &state)
+{
+    velmo::THIEdit &line = calculator().line();
+    const QString expression = longSum() + QLatin1Char('1');
+    if (!focusOn(line))
+        state.SkipWithError("the line should get the focus");
+    const double before = residentBytes();
+    for (auto _ : state) {
+        state.PauseTiming();
+        calculator().clearArchive();
+        line.setText(expression);
+        Calculator::settle(line.window());
+        state.ResumeTiming();
+        Calculator::press(line, Qt::Key_Return, QStringLiteral("\r"));
+        Calculator::settle(line.window());
+    }
+    if (line.text() != QString::number(expression.size() / 2 + 1))
+        state.SkipWithError("the line should show the sum");
+    state.counters["rss_MB"] = residentBytes() / (1024.0 * 1024.0);
+    state.counters["extra_bytes_per_char"] = (residentBytes() - before) / kPasted;
+    state.SetLabel("Enter on 5 MB until the result and the archived equality are painted");
+}
+
+void pasteIntoADialogField(benchmark::State &state)
+{
+    pasteInto(state, calculator().openConversionNumberField());
+    state.SetLabel("Ctrl+V of 5 MB into the conversion dialog's number field");
+}
+
+void keyAtTheEndOfADialogField(benchmark::State &state)
+{
+    typeAtTheEnd(state, calculator().openConversionNumberField());
+    state.SetLabel("a key after 5 MB in the conversion dialog's number field");
+}
+
+BENCHMARK(pasteIntoTheLine)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(keyAtTheEndOfTheLine)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+BENCHMARK(enterOnTheLongLine)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(pasteIntoADialogField)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(keyAtTheEndOfADialogField)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The path users meet: the X platform with real fonts, never the offscreen one.
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    QApplication application(argc, argv);
+    velmo::installQtServices();
+    velmo::installToolkitTranslation();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    running.reset();
+    return 0;
+}

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "elements/widgets/edithistory.h"
+#include "elements/widgets/lineslice.h"
+
+#include <QBasicTimer>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+class QMenu;
+class QStyleOptionFrame;
+
+namespace velmo {
+
+/// A single-line text editor that stays quick with a text of any length: the text is kept whole,
+/// but only the stretch in view (or around the caret) is ever laid out, where a standard line
+/// edit shapes the whole text at every paint. It looks and behaves like the standard line edit:
+/// its frame, caret, selection, keys, mouse, context menu, undo and redo, input methods and
+/// accessible text.
+class LineEditor : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit LineEditor(const QString &text = QString(), QWidget *parent = nullptr);
+    ~LineEditor() override;
+
+    QString text() const { return m_text; }
+    /// Replaces the text, puts the caret at its end and forgets the undo steps, as the standard
+    /// line edit does; raises `textChanged` only when the text differs.
+    void setText(const QString &text);
+    void clear();
+    /// Puts `text` over the selection or at the caret, as one undo step.
+    void insert(const QString &text);
+
+    int cursorPosition() const { return static_cast<int>(m_cursor); }
+    void setCursorPosition(int position);
+    bool hasSelectedText() const { return m_anchor != m_cursor; }
+    QString selectedText() const;
+    /// The selection's first index, or -1 without a selection.
+    int selectionStart() const;
+    int selectionEnd() const;
+    /// Selects `length` characters from `start` (backwards when negative); the caret ends there.
+    void setSelection(int start, int length);
+    void selectAll();
+    void deselect();
+
+    bool isReadOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly);
+
+    bool isUndoAvailable() const { return m_history.canUndo(); }
+    bool isRedoAvailable() const { return m_history.canRedo(); }
+    void undo();
+    void redo();
+    void cut();
+    void copy() const;
+    /// Pastes the clipboard's text over the selection or at the caret, as one undo step.
+    virtual void paste();
+    /// Deletes the selection, or the character after the caret.
+    void del();
+    /// Deletes the selection, or the character before the caret.
+    void backspace();
+
+    /// The context menu a right click shows: the standard editing items with their translated
+    /// captions. Owned by the caller; its parent is this editor.
+    QMenu *createStandardContextMenu();
+
+    /// The rectangle of the character at `index` in this widget, empty when it is out of view.
+    QRect characterRect(int index) const;
+    /// The character index nearest to `point` (widget coordinates).
+    int indexAt(QPoint point) const;
+    /// The caret's rectangle in this widget.
+    QRect caretRect() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+Q_SIGNALS:
+    void textChanged(const QString &text);
+    void cursorPositionChanged(int oldPosition, int newPosition);
+    void selectionChanged();
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void replace(qsizetype start, qsizetype length, const QString &with, EditHistory::Kind kind);
+    void apply(const TextEdit &edit);
+    void moveCursor(qsizetype position, bool mark);
+    void setCaretAndAnchor(qsizetype cursor, qsizetype anchor);
+    bool handleEditingKey(QKeyEvent *event);
+    bool handleMovingKey(QKeyEvent *event);
+    void deleteTo(qsizetype position);
+    void selectWordAt(qsizetype index);
+    void showCaret();
+
+    void initStyleOption(QStyleOptionFrame *option) const;
+    QRect lineRect() const;
+    LineSlice sliceAround(qsizetype index, qsizetype before, qsizetype after) const;
+    LineSlice visibleSlice() const;
+    qreal visibleOrigin(const LineSlice &slice) const;
+    void updateView();
+
+    QString m_text;
+    qsizetype m_cursor = 0;
+    qsizetype m_anchor = 0;
+    bool m_readOnly = false;
+    EditHistory m_history;
+
+    // The view: its left edge is `m_viewShift` pixels right of the caret place before
+    // `m_viewStart`, so it stays put while the text changes far from it.
+    qsizetype m_viewStart = 0;
+    qreal m_viewShift = 0;
+
+    LineSlice::Composing m_composing;
+    qsizetype m_composingCaret = 0;
+    bool m_composingCaretShown = true;
+
+    QBasicTimer m_blink;
+    bool m_caretShown = false;
+    QBasicTimer m_tripleClick;
+    QPoint m_tripleClickAt;
+    bool m_selecting = false;
+};
+
+} // namespace velmo

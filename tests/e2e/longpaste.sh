@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A long paste on the real calculator on a private X server with a window manager: five megabytes
+# pasted with Ctrl+V into the expression line, and into the conversion dialog's number field, with
+# a key typed after each. The window keeps answering, and each text comes back whole through the
+# clipboard with that key at its end. How long each step took is printed, not checked.
+#
+# Usage: longpaste.sh VELMO OUTPUT_DIR
+# Exits 77 (skipped) when the X tools it needs are missing.
+set -euo pipefail
+
+velmo=${1:?usage: longpaste.sh VELMO OUTPUT_DIR}
+out=${2:?usage: longpaste.sh VELMO OUTPUT_DIR}
+
+# shellcheck source=tests/e2e/xsession.sh
+source "$(dirname "$0")/xsession.sh"
+require_tools Xvfb xdpyinfo xdotool xclip xprop openbox cmp
+
+start_display 240 289 || fail "no X display could be started"
+echo "X server on $DISPLAY"
+start_window_manager
+isolate_program
+
+# Generous: the program may be a sanitized build, and the machine a busy one.
+deadline=120
+pasted="$out/pasted.txt"
+expected="$out/expected.txt"
+received="$out/received.txt"
+# "1+1+…", five megabytes, as a user might paste by mistake.
+yes '1+' | tr -d '\n' | head -c $((5 * 1024 * 1024)) >"$pasted" || true
+{ cat "$pasted"; printf 7; } >"$expected"
+
+click_in() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    sleep 0.3
+}
+
+# Puts the file $1 on the clipboard; xclip serves it until another owner takes the clipboard.
+offer_clipboard() {
+    xclip -selection clipboard -i <"$1"
+}
+
+# Copies the field at ($2, $3) of window $1 with Ctrl+A Ctrl+C and waits until the clipboard holds
+# something else than the mark put there before, so that an old text cannot pass for the answer.
+copy_field() {
+    local started=$SECONDS
+    printf 'mark-%s' "$RANDOM" >"$out/mark.txt"
+    offer_clipboard "$out/mark.txt"
+    click_in "$1" "$2" "$3"
+    xdotool key ctrl+a ctrl+c
+    while ((SECONDS - started < deadline)); do
+        if timeout 30 xclip -o -selection clipboard >"$received" 2>/dev/null \
+            && ! cmp -s "$received" "$out/mark.txt"; then
+            return 0
+        fi
+        sleep 0.5
+    done
+    fail "the field's text did not reach the clipboard within $deadline s"
+}
+
+# Pastes the long text into the field at ($2, $3) of window $1, types 7 at the end and checks the
+# field's text, named $4.
+paste_and_type() {
+    offer_clipboard "$pasted"
+    click_in "$1" "$2" "$3"
+    local started=${EPOCHREALTIME/./}
+    xdotool key ctrl+a ctrl+v End 7
+    copy_field "$1" "$2" "$3"
+    kill -0 "$velmo_pid" 2>/dev/null || fail "the program ended during the paste into $4"
+    cmp -s "$received" "$expected" \
+        || fail "$4 holds $(stat -c %s "$received") bytes ending '$(tail -c 20 "$received")'," \
+            "expected $(stat -c %s "$expected") bytes ending in 7"
+    echo "ok: $4 holds the whole 5 MB text and the 7 ($(((${EPOCHREALTIME/./} - started) / 1000)) ms" \
+        "from Ctrl+V until the copy was read back)"
+}
+
+launch
+echo "program memory at the start: $(grep VmRSS "/proc/$velmo_pid/status" | tr -s ' ')"
+paste_and_type "$window" 150 145 "the expression line"
+echo "program memory after it: $(grep VmRSS "/proc/$velmo_pid/status" | tr -s ' ')"
+
+# The conversion dialog from the main menu ("Вид" first, the conversion second).
+click_in "$window" 128 37
+xdotool key --delay 150 Down Down Return
+dialog=""
+for _ in $(seq 30); do
+    id=$(xdotool getactivewindow 2>/dev/null || true)
+    if [[ $(xdotool getwindowname "$id" 2>/dev/null || true) == "Перевод чисел в другие системы" ]]
+    then
+        dialog=$id
+        break
+    fi
+    sleep 0.1
+done
+[[ -n $dialog ]] || fail "the conversion dialog did not open"
+sleep 0.3
+paste_and_type "$dialog" 30 34 "the conversion dialog's number field"
+echo "program memory after it: $(grep VmRSS "/proc/$velmo_pid/status" | tr -s ' ')"
+
+if command -v import >/dev/null 2>&1; then
+    import -window root "$out/longpaste.png"
+    echo "screenshot: $out/longpaste.png"
+fi
+echo "ok: five megabytes pasted and typed after, in the line and in the dialog"
