@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace velmo {
 
@@ -53,9 +54,9 @@ QByteArray storePicture(const QImage &picture)
     return stored;
 }
 
-QImage loadStoredPicture(QByteArrayView stored)
+QImage loadStoredPicture(QByteArray stored)
 {
-    if (stored.size() < kHeaderSize || std::memcmp(stored.data(), kMagic, 4) != 0)
+    if (stored.size() < kHeaderSize || std::memcmp(stored.constData(), kMagic, 4) != 0)
         return {};
     const std::uint32_t width = numberAt(stored, 4);
     const std::uint32_t height = numberAt(stored, 8);
@@ -63,12 +64,16 @@ QImage loadStoredPicture(QByteArrayView stored)
     if (!isStoredFormat(format) || width > 16384 || height > 16384
         || stored.size() != kHeaderSize + qsizetype(width) * height * 4)
         return {};
-    QImage picture(int(width), int(height), format);
-    if (picture.isNull())
-        return {};
-    const qsizetype rowBytes = qsizetype(width) * 4;
-    for (int y = 0; y < int(height); ++y)
-        std::memcpy(picture.scanLine(y), stored.data() + kHeaderSize + rowBytes * y, rowBytes);
+    // The image keeps the bytes alive and frees them with its last copy; they are its own to
+    // change, so marking the device pixel ratio copies nothing. Pixels that do not start at a
+    // 32-bit boundary (never so on the heap) are copied to one that does.
+    auto *kept = new QByteArray(std::move(stored));
+    auto *pixels = reinterpret_cast<uchar *>(kept->data()) + kHeaderSize;
+    QImage picture(
+        pixels, int(width), int(height), qsizetype(width) * 4, format,
+        [](void *bytes) { delete static_cast<QByteArray *>(bytes); }, kept);
+    if (reinterpret_cast<quintptr>(pixels) % alignof(std::uint32_t) != 0)
+        return picture.copy();
     return picture;
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-class QByteArray;
-class QByteArrayView;
+#include <QByteArray>
+
 class QImage;
 
 // The form in which the pictures are compiled into the program: their pixels as they are, so that
@@ -15,7 +15,8 @@ namespace velmo {
 /// `picture` in the stored form; 32-bit pixels, with an alpha channel if it has one.
 QByteArray storePicture(const QImage &picture);
 
-/// The picture held by `stored`, or a null image if it is not in the stored form.
-QImage loadStoredPicture(QByteArrayView stored);
+/// The picture held by `stored`, or a null image if it is not in the stored form. The image
+/// shares the bytes rather than copying them.
+QImage loadStoredPicture(QByteArray stored);
 
 } // namespace velmo
