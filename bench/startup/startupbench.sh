@@ -45,12 +45,17 @@ if [[ -z ${DISPLAY:-} ]]; then
 fi
 xdpyinfo >/dev/null 2>&1 || { echo "no X server at $DISPLAY" >&2; exit 1; }
 
-# A session bus of our own, so that both programs meet the same (empty) desktop services.
 mkdir -m 700 "$scratch/runtime"
 export XDG_RUNTIME_DIR=$scratch/runtime QT_QPA_PLATFORM=xcb
-read -r DBUS_SESSION_BUS_ADDRESS bus < <(dbus-daemon --session --fork --print-address=1 \
-    --print-pid=1 | paste -s -d ' ')
-export DBUS_SESSION_BUS_ADDRESS
+# A session bus of our own where there is one to start, so that both programs meet the same
+# (empty) desktop services; else none at all.
+if command -v dbus-daemon >/dev/null; then
+    read -r DBUS_SESSION_BUS_ADDRESS bus < <(dbus-daemon --session --fork --print-address=1 \
+        --print-pid=1 | paste -s -d ' ')
+    export DBUS_SESSION_BUS_ADDRESS
+else
+    unset DBUS_SESSION_BUS_ADDRESS
+fi
 
 # one_run NAME PROGRAM: prints "map_ms paint_ms rss_kib cpu_ms"
 one_run() {
