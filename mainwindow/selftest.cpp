@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/selftest.h"
 
+#include "elements/widgets/lineeditor.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -50,7 +51,7 @@ void sendKey(QWindow &window, QChar character)
 
 void reportAndClose(QWidget &window)
 {
-    if (const auto *line = window.findChild<QLineEdit *>())
+    if (const auto *line = window.findChild<LineEditor *>())
         report("line", line->text());
     for (const QWidget *control : window.findChildren<QWidget *>()) {
         if (control->isVisibleTo(&window) && !control->accessibleName().isEmpty())

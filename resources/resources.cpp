@@ -2,12 +2,13 @@
 #include "resources/resources.h"
 
 #include "evaluator/cp1251.h"
+#include "resources/storedpicture.h"
 
 #include <QFile>
 #include <QIcon>
 #include <QImage>
-#include <QImageReader>
 #include <QPixmap>
+#include <QResource>
 
 #include <string_view>
 
@@ -15,14 +16,14 @@ namespace velmo {
 
 namespace {
 
-// Naming the format keeps the reader from probing the image-format plugins (and loading them,
-// with their libraries) to find one for a file that is PNG by construction; PNG itself is built
-// into Qt.
-QImage readPng(const QString &path)
+// The pixels are copied once out of the program's own data (or out of the resource system's
+// decompression), with no image decoder involved.
+QImage readStored(const QString &path)
 {
-    QImageReader reader(path, QByteArrayLiteral("png"));
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    const QResource resource(path);
+    if (!resource.isValid())
+        return {};
+    return loadStoredPicture(resource.uncompressedData());
 }
 
 } // namespace
@@ -32,8 +33,8 @@ QString bitmapPath(int number, int scale)
     Q_ASSERT(number >= 0 && number < kBitmapCount);
     Q_ASSERT(scale == 1 || scale == 2);
     if (scale == 1)
-        return QStringLiteral(":/bitmaps/BITMAP%1.png").arg(number);
-    return QStringLiteral(":/bitmaps/BITMAP%1@%2x.png").arg(number).arg(scale);
+        return QStringLiteral(":/bitmaps/BITMAP%1.pixels").arg(number);
+    return QStringLiteral(":/bitmaps/BITMAP%1@%2x.pixels").arg(number).arg(scale);
 }
 
 int bitmapScale(qreal devicePixelRatio)
@@ -44,7 +45,7 @@ int bitmapScale(qreal devicePixelRatio)
 QImage bitmap(int number, qreal devicePixelRatio)
 {
     const int scale = bitmapScale(devicePixelRatio);
-    QImage image = readPng(bitmapPath(number, scale));
+    QImage image = readStored(bitmapPath(number, scale));
     image.setDevicePixelRatio(scale);
     return image;
 }
@@ -52,17 +53,21 @@ QImage bitmap(int number, qreal devicePixelRatio)
 QString iconPath(int size)
 {
     if (size == kLargestIconSize)
-        return QStringLiteral(":/icons/ICON0.png");
-    return QStringLiteral(":/icons/ICON0-%1.png").arg(size);
+        return QStringLiteral(":/icons/ICON0.pixels");
+    return QStringLiteral(":/icons/ICON0-%1.pixels").arg(size);
+}
+
+QImage iconPicture(int size)
+{
+    return readStored(iconPath(size));
 }
 
 QIcon programIcon()
 {
-    // Added as pixmaps: QIcon::addFile would probe the image-format plugins for each file. The
-    // window system takes every size when the window is shown, so none is decoded in vain.
+    // The window system takes every size when the window is shown, so none is read in vain.
     QIcon icon;
     for (int size : kWindowIconSizes)
-        icon.addPixmap(QPixmap::fromImage(readPng(iconPath(size))));
+        icon.addPixmap(QPixmap::fromImage(iconPicture(size)));
     return icon;
 }
 

@@ -15,7 +15,8 @@ class QImage;
 namespace velmo {
 
 /// Resource path of the picture BITMAPn drawn for `scale` device pixels per pixel (1 or 2), e.g.
-/// ":/bitmaps/BITMAP28.png" or ":/bitmaps/BITMAP28@2x.png".
+/// ":/bitmaps/BITMAP28.pixels" or ":/bitmaps/BITMAP28@2x.pixels", in the stored form of
+/// storedpicture.h.
 QString bitmapPath(int number, int scale = 1);
 
 /// The scale of the pictures that suit a screen of `devicePixelRatio`: 2 above 1, else 1.
@@ -26,8 +27,12 @@ int bitmapScale(qreal devicePixelRatio);
 /// ordinary drawing. A null image if the picture cannot be read.
 QImage bitmap(int number, qreal devicePixelRatio = 1.0);
 
-/// Resource path of the program icon drawn for one size: 16, 32, 48 or 256 pixels.
-QString iconPath(int size = 256);
+/// Resource path of the program icon drawn for one size: 16, 32, 48 or 256 pixels, in the stored
+/// form of storedpicture.h.
+QString iconPath(int size = kLargestIconSize);
+
+/// The program icon drawn for one size: 16, 32, 48 or 256 pixels.
+QImage iconPicture(int size = 256);
 
 /// The program icon with every size it was drawn for, for the windows and the taskbar.
 QIcon programIcon();

@@ -41,10 +41,15 @@ bool QtSettingsService::writeString(const std::string &key, const std::string &v
                                     const std::string &value)
 {
     const std::unique_ptr<QSettings> store = openStore();
-    if (!store->isWritable())
-        return false;
     const QString path = settingsKey(key, valueName);
     const QString text = QString::fromStdString(value);
+    // A value the store already holds is not written again: every start applies the saved modes
+    // through the same writes, and that should leave the disk alone.
+    if (store->status() == QSettings::NoError && store->contains(path)
+        && store->value(path).toString() == text)
+        return true;
+    if (!store->isWritable())
+        return false;
     store->setValue(path, text);
     store->sync();
     switch (store->status()) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/resources.h"
+#include "resources/storedpicture.h"
 #include "tests/support/expectedlegend.h"
 
 #include <QFile>
@@ -122,18 +123,55 @@ TEST(Bitmaps, MainBackgroundHasNoPixelOfTheShapeKeyColour)
 
 TEST(Bitmaps, PathsFollowThePictureNumbers)
 {
-    EXPECT_EQ(velmo::bitmapPath(28), QStringLiteral(":/bitmaps/BITMAP28.png"));
-    EXPECT_EQ(velmo::bitmapPath(28, 2), QStringLiteral(":/bitmaps/BITMAP28@2x.png"));
+    EXPECT_EQ(velmo::bitmapPath(28), QStringLiteral(":/bitmaps/BITMAP28.pixels"));
+    EXPECT_EQ(velmo::bitmapPath(28, 2), QStringLiteral(":/bitmaps/BITMAP28@2x.pixels"));
     EXPECT_EQ(velmo::legendPath(), QStringLiteral(":/text/STR1"));
 }
 
 TEST(Icon, EverySizeIsDrawnSquare)
 {
     for (int size : {16, 32, 48, 256}) {
-        const QImage image(velmo::iconPath(size));
+        const QImage image = velmo::iconPicture(size);
         EXPECT_EQ(image.size(), QSize(size, size)) << velmo::iconPath(size).toStdString();
     }
-    EXPECT_EQ(velmo::iconPath(), QStringLiteral(":/icons/ICON0.png"));
+    EXPECT_EQ(velmo::iconPath(), QStringLiteral(":/icons/ICON0.pixels"));
+}
+
+// The program holds what the build derived from the committed PNG files: the same pixels.
+TEST(StoredPictures, MatchTheCommittedPngFilesPixelForPixel)
+{
+    const auto expectSame = [](const QImage &shown, const QString &file) {
+        const QImage drawn(QStringLiteral(VELMO_PICTURE_DIR "/") + file);
+        ASSERT_FALSE(drawn.isNull()) << file.toStdString();
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32),
+                  drawn.convertToFormat(QImage::Format_ARGB32))
+            << file.toStdString();
+    };
+    for (int number = 0; number < velmo::kBitmapCount; ++number) {
+        expectSame(velmo::bitmap(number, 1.0), QStringLiteral("BITMAP%1.png").arg(number));
+        expectSame(velmo::bitmap(number, 2.0), QStringLiteral("BITMAP%1@2x.png").arg(number));
+    }
+    expectSame(velmo::iconPicture(256), QStringLiteral("ICON0.png"));
+    expectSame(velmo::iconPicture(16), QStringLiteral("ICON0-16.png"));
+}
+
+TEST(StoredPictures, KeepFormatAndAlphaAndRejectWhatIsNotAStoredPicture)
+{
+    QImage translucent(3, 2, QImage::Format_ARGB32);
+    translucent.fill(qRgba(10, 20, 30, 40));
+    translucent.setPixel(2, 1, qRgba(200, 100, 0, 255));
+    EXPECT_EQ(velmo::loadStoredPicture(velmo::storePicture(translucent)), translucent);
+    // Pictures of other depths are stored as 32-bit pixels of the same colours.
+    QImage grey(4, 4, QImage::Format_Grayscale8);
+    grey.fill(128);
+    EXPECT_EQ(velmo::loadStoredPicture(velmo::storePicture(grey)),
+              grey.convertToFormat(QImage::Format_RGB32));
+
+    QByteArray cut = velmo::storePicture(translucent);
+    cut.chop(1);
+    EXPECT_TRUE(velmo::loadStoredPicture(cut).isNull());
+    EXPECT_TRUE(velmo::loadStoredPicture(QByteArrayLiteral("\x89PNG\r\n\x1a\n")).isNull());
+    EXPECT_TRUE(velmo::loadStoredPicture(QByteArray()).isNull());
 }
 
 } // namespace

@@ -8,9 +8,10 @@
 #include "evaluator/cp1251.h"
 #include "evaluator/engine.h"
 #include "evaluator/numbertext.h"
+#include "tools/velmo-eval/blockio.h"
 #include "velmo_identity.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -47,10 +48,15 @@ public:
         m_engine.setAngleUnit(unit);
     }
 
-    /// Evaluates one UTF-8 expression and prints its line; returns whether it succeeded.
+    /// Evaluates one UTF-8 expression and appends its answer line to `output`; returns whether
+    /// it succeeded.
     bool evaluate(std::string_view utf8, std::string &output)
     {
-        m_engine.setExpression(velmo::utf8ToWindows1251(utf8));
+        // ASCII reads the same in both encodings, and almost every line is ASCII.
+        if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; }))
+            m_engine.setExpression(utf8);
+        else
+            m_engine.setExpression(velmo::utf8ToWindows1251(utf8));
         const bool succeeded = m_engine.calculate();
         if (succeeded) {
             output += velmo::realToText(m_engine.result());
@@ -72,42 +78,20 @@ void reportFailure(const char *what, int error)
     std::fprintf(stderr, "velmo-eval: cannot %s: %s\n", what, std::strerror(error));
 }
 
-/// Writes and flushes at once, so that a full disk or a closed pipe (with SIGPIPE ignored) is
-/// noticed at the line that failed rather than never.
-bool print(std::string_view text)
+/// Writes `text` and flushes it; a full disk or a closed pipe (with SIGPIPE ignored) is reported.
+bool print(velmo::eval::BlockWriter &output, std::string_view text)
 {
-    errno = 0;
-    if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0)
+    if (output.append(text) && output.flush())
         return true;
-    reportFailure("write standard output", errno != 0 ? errno : EIO);
+    reportFailure("write standard output", output.error());
     return false;
-}
-
-/// Reads one line without its line break; false at the end of the input or on a read error,
-/// which `failed` tells apart.
-bool readLine(std::string &line, bool &failed)
-{
-    line.clear();
-    errno = 0;
-    int c;
-    while ((c = std::getc(stdin)) != EOF) {
-        if (c == '\n')
-            return true;
-        line += char(c);
-    }
-    if (std::ferror(stdin)) {
-        reportFailure("read standard input", errno != 0 ? errno : EIO);
-        failed = true;
-        return false;
-    }
-    // The last line needs no line break.
-    return !line.empty();
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    velmo::eval::BlockWriter output(1);
     velmo::AngleUnit unit = velmo::AngleUnit::Degrees;
     std::vector<std::string_view> expressions;
     bool optionsEnded = false;
@@ -121,10 +105,11 @@ int main(int argc, char **argv)
         } else if (argument == "--radians") {
             unit = velmo::AngleUnit::Radians;
         } else if (argument == "--help" || argument == "-h") {
-            return print(kUsage) ? kAllSucceeded : kInputOutputFailed;
+            return print(output, kUsage) ? kAllSucceeded : kInputOutputFailed;
         } else if (argument == "--version") {
-            return print(std::string("velmo-eval ") + velmo::kVersion + '\n') ? kAllSucceeded
-                                                                              : kInputOutputFailed;
+            return print(output, std::string("velmo-eval ") + velmo::kVersion + '\n')
+                ? kAllSucceeded
+                : kInputOutputFailed;
         } else {
             std::fprintf(stderr, "velmo-eval: unknown option %.*s\n%.*s", int(argument.size()),
                          argument.data(), int(kUsage.size()), kUsage.data());
@@ -134,25 +119,37 @@ int main(int argc, char **argv)
 
     Evaluator evaluator(unit);
     bool allSucceeded = true;
-    std::string output;
+    std::string answer;
+    const auto evaluate = [&](std::string_view expression) {
+        answer.clear();
+        allSucceeded = evaluator.evaluate(expression, answer) && allSucceeded;
+        return output.append(answer);
+    };
     if (!expressions.empty()) {
-        for (const std::string_view expression : expressions)
-            allSucceeded = evaluator.evaluate(expression, output) && allSucceeded;
-        if (!print(output))
-            return kInputOutputFailed;
-    } else {
-        std::string line;
-        bool readFailed = false;
-        while (readLine(line, readFailed)) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            output.clear();
-            allSucceeded = evaluator.evaluate(line, output) && allSucceeded;
-            if (!print(output))
-                return kInputOutputFailed;
+        for (const std::string_view expression : expressions) {
+            if (!evaluate(expression))
+                break;
         }
-        if (readFailed)
+    } else {
+        // The answers so far go out before each read that may wait, so that a program talking to
+        // this one a line at a time has its answer before it sends the next line.
+        velmo::eval::LineReader input(0);
+        std::string_view line;
+        while (input.next(line, [&] { return output.flush(); })) {
+            if (!line.empty() && line.back() == '\r')
+                line.remove_suffix(1);
+            if (!evaluate(line))
+                break;
+        }
+        if (input.error() != 0) {
+            output.flush();
+            reportFailure("read standard input", input.error());
             return kInputOutputFailed;
+        }
+    }
+    if (!output.flush()) {
+        reportFailure("write standard output", output.error());
+        return kInputOutputFailed;
     }
     return allSucceeded ? kAllSucceeded : kSomeFailed;
 }

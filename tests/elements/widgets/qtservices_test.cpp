@@ -73,6 +73,37 @@ TEST(QtSettingsServiceTest, WrittenValuesReadBackPerKey)
         << "kept on disk";
 }
 
+// Every start applies the saved modes through the same writes; the file stays as it was unless a
+// value changes. A line only a person could have added shows whether the file was written again.
+TEST(QtSettingsServiceTest, UnchangedValueLeavesTheFileAlone)
+{
+    QTemporaryDir folder;
+    ConfigFolder config(folder.path());
+    ASSERT_TRUE(QtSettingsService().writeString("Software\\Velmo_calc\\view", "1250", "lite"));
+    QFile file(folder.filePath(QStringLiteral("Velmo_calc.ini")));
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("; added by hand\n");
+    file.close();
+    const auto content = [&file] {
+        file.open(QIODevice::ReadOnly);
+        const QByteArray bytes = file.readAll();
+        file.close();
+        return bytes;
+    };
+    const QByteArray before = content();
+
+    QtSettingsService settings;
+    EXPECT_TRUE(settings.writeString("Software\\Velmo_calc\\view", "1250", "lite"));
+    EXPECT_EQ(content(), before);
+
+    EXPECT_TRUE(settings.writeString("Software\\Velmo_calc\\view", "1250", "нормальный"));
+    EXPECT_FALSE(content().contains("added by hand"));
+    EXPECT_EQ(settings.readString("Software\\Velmo_calc\\view", "1250"), "нормальный");
+    // An empty value is written even where none was stored, so that the key exists afterwards.
+    EXPECT_TRUE(settings.writeString("Software\\Velmo_calc\\float", "1250", ""));
+    EXPECT_TRUE(content().contains("float"));
+}
+
 TEST(QtSettingsServiceTest, CyrillicSurvivesTheStore)
 {
     QTemporaryDir folder;
