@@ -16,13 +16,16 @@ namespace velmo {
 
 namespace {
 
-// The pixels are copied once out of the program's own data (or out of the resource system's
-// decompression), with no image decoder involved.
+// The pixels are read in place from the program's own data, or kept from the resource system's
+// decompression, with no image decoder involved.
 QImage readStored(const QString &path)
 {
     const QResource resource(path);
     if (!resource.isValid())
         return {};
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return viewStoredPicture(
+            QByteArrayView(reinterpret_cast<const char *>(resource.data()), resource.size()));
     return loadStoredPicture(resource.uncompressedData());
 }
 

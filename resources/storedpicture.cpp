@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace velmo {
@@ -34,6 +35,26 @@ std::uint32_t numberAt(QByteArrayView bytes, qsizetype offset)
     return qFromLittleEndian<std::uint32_t>(bytes.data() + offset);
 }
 
+struct StoredShape
+{
+    int width;
+    int height;
+    QImage::Format format;
+};
+
+std::optional<StoredShape> shapeOf(QByteArrayView stored)
+{
+    if (stored.size() < kHeaderSize || std::memcmp(stored.data(), kMagic, 4) != 0)
+        return std::nullopt;
+    const std::uint32_t width = numberAt(stored, 4);
+    const std::uint32_t height = numberAt(stored, 8);
+    const auto format = QImage::Format(numberAt(stored, 12));
+    if (!isStoredFormat(format) || width > 16384 || height > 16384
+        || stored.size() != kHeaderSize + qsizetype(width) * height * 4)
+        return std::nullopt;
+    return StoredShape {int(width), int(height), format};
+}
+
 } // namespace
 
 QByteArray storePicture(const QImage &picture)
@@ -56,13 +77,8 @@ QByteArray storePicture(const QImage &picture)
 
 QImage loadStoredPicture(QByteArray stored)
 {
-    if (stored.size() < kHeaderSize || std::memcmp(stored.constData(), kMagic, 4) != 0)
-        return {};
-    const std::uint32_t width = numberAt(stored, 4);
-    const std::uint32_t height = numberAt(stored, 8);
-    const auto format = QImage::Format(numberAt(stored, 12));
-    if (!isStoredFormat(format) || width > 16384 || height > 16384
-        || stored.size() != kHeaderSize + qsizetype(width) * height * 4)
+    const std::optional<StoredShape> shape = shapeOf(stored);
+    if (!shape)
         return {};
     // The image keeps the bytes alive and frees them with its last copy; they are its own to
     // change, so marking the device pixel ratio copies nothing. Pixels that do not start at a
@@ -70,8 +86,21 @@ QImage loadStoredPicture(QByteArray stored)
     auto *kept = new QByteArray(std::move(stored));
     auto *pixels = reinterpret_cast<uchar *>(kept->data()) + kHeaderSize;
     QImage picture(
-        pixels, int(width), int(height), qsizetype(width) * 4, format,
+        pixels, shape->width, shape->height, qsizetype(shape->width) * 4, shape->format,
         [](void *bytes) { delete static_cast<QByteArray *>(bytes); }, kept);
+    if (reinterpret_cast<quintptr>(pixels) % alignof(std::uint32_t) != 0)
+        return picture.copy();
+    return picture;
+}
+
+QImage viewStoredPicture(QByteArrayView stored)
+{
+    const std::optional<StoredShape> shape = shapeOf(stored);
+    if (!shape)
+        return {};
+    const auto *pixels = reinterpret_cast<const uchar *>(stored.data()) + kHeaderSize;
+    const QImage picture(pixels, shape->width, shape->height, qsizetype(shape->width) * 4,
+                         shape->format);
     if (reinterpret_cast<quintptr>(pixels) % alignof(std::uint32_t) != 0)
         return picture.copy();
     return picture;

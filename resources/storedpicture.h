@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 class QImage;
 
@@ -18,5 +19,9 @@ QByteArray storePicture(const QImage &picture);
 /// The picture held by `stored`, or a null image if it is not in the stored form. The image
 /// shares the bytes rather than copying them.
 QImage loadStoredPicture(QByteArray stored);
+
+/// The picture held by `stored`, read in place: the bytes must outlive every copy of the image
+/// (the program's own compiled-in data does). A null image if they are not in the stored form.
+QImage viewStoredPicture(QByteArrayView stored);
 
 } // namespace velmo

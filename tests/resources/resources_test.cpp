@@ -160,7 +160,9 @@ TEST(StoredPictures, KeepFormatAndAlphaAndRejectWhatIsNotAStoredPicture)
     QImage translucent(3, 2, QImage::Format_ARGB32);
     translucent.fill(qRgba(10, 20, 30, 40));
     translucent.setPixel(2, 1, qRgba(200, 100, 0, 255));
-    EXPECT_EQ(velmo::loadStoredPicture(velmo::storePicture(translucent)), translucent);
+    const QByteArray stored = velmo::storePicture(translucent);
+    EXPECT_EQ(velmo::loadStoredPicture(stored), translucent);
+    EXPECT_EQ(velmo::viewStoredPicture(stored), translucent);
     // Pictures of other depths are stored as 32-bit pixels of the same colours.
     QImage grey(4, 4, QImage::Format_Grayscale8);
     grey.fill(128);
@@ -170,6 +172,7 @@ TEST(StoredPictures, KeepFormatAndAlphaAndRejectWhatIsNotAStoredPicture)
     QByteArray cut = velmo::storePicture(translucent);
     cut.chop(1);
     EXPECT_TRUE(velmo::loadStoredPicture(cut).isNull());
+    EXPECT_TRUE(velmo::viewStoredPicture(cut).isNull());
     EXPECT_TRUE(velmo::loadStoredPicture(QByteArrayLiteral("\x89PNG\r\n\x1a\n")).isNull());
     EXPECT_TRUE(velmo::loadStoredPicture(QByteArray()).isNull());
 }
