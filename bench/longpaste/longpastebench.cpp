@@ -15,7 +15,7 @@
 #include "elements/widgets/qtservices.h"
 #include "elements/widgets/thiedit.h"
 #include "elements/widgets/toolkittranslation.h"
-#include "mainwindow/tclassmainform_3237170.h"
+#include "mainwindow/mainwindowgraph.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -62,7 +62,7 @@ public:
     Calculator()
     {
         velmo::installCalculatorFonts();
-        m_graph = std::make_unique<velmo::TClassMainForm_3237170>();
+        m_graph = std::make_unique<velmo::MainWindowGraph>();
         velmo::EventGate::open();
         velmo::StartupList::run();
         settle();
@@ -115,7 +115,7 @@ public:
     }
 
 private:
-    std::unique_ptr<velmo::TClassMainForm_3237170> m_graph;
+    std::unique_ptr<velmo::MainWindowGraph> m_graph;
 };
 
 // Made at the first benchmark and freed before the application object.

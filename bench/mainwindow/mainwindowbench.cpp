@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Latency of the main window as a user meets it, measured on the real graph under the offscreen
-// platform: a key press until the expression line holds the new text, and one whole evaluation
+// Latency of the main window as a user meets it, measured on the real graph on the X platform with
+// the calculator's fonts (run it on an X server, e.g. under xvfb-run): a key press until the expression line holds the new text, and one whole evaluation
 // (Enter until the result is in the line and the equality in the archive), also for a pasted
 // expression of one megabyte.
 
@@ -10,6 +10,7 @@
 #include "elements/core/eventgate.h"
 #include "elements/core/startuplist.h"
 #include "elements/core/thimultielement.h"
+#include "elements/widgets/fontsetup.h"
 #include "elements/widgets/thiedit.h"
 #include "elements/widgets/thiimgbtn.h"
 #include "elements/widgets/thimainform.h"
@@ -156,9 +157,11 @@ BENCHMARK(evaluateMegabyteToShown)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The path users meet: the X platform with real fonts, never the offscreen one, which lays
+    // out no glyphs of its own worth measuring.
+    qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
+    velmo::installCalculatorFonts();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
