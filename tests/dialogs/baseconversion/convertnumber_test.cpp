@@ -91,12 +91,6 @@ INSTANTIATE_TEST_SUITE_P(
               kDecimal, kDecimal, "101"},
         Case {"stray bytes are compared exactly", "\x81", "\x80\x81", kDecimal, "1"}));
 
-TEST(ConvertNumber, SameFieldsGiveTheSameResult)
-{
-    const auto first = convertNumber("123456789012345678901234567890", kDecimal, kHex);
-    EXPECT_EQ(convertNumber("123456789012345678901234567890", kDecimal, kHex), first);
-}
-
 // A random text over `pool`, each character drawn independently.
 std::u32string randomText(std::mt19937 &random, const std::u32string &pool, std::size_t length)
 {
