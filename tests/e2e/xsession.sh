@@ -58,11 +58,12 @@ cleanup() {
 trap cleanup EXIT
 
 # A display of our own, numbered from $1 to $2, so that nothing else on the machine sees or
-# disturbs the test; scripts that may run at the same time use ranges apart. Another server may
-# take a free-looking number first, so each candidate is checked after starting.
+# disturbs the test; scripts that may run at the same time use ranges apart, and the numbers are
+# tried in a random order, so that runs of the same script from several build trees seldom meet.
+# Another server may take a free-looking number first, so each candidate is checked after starting.
 start_display() {
     local number
-    for number in $(seq "$1" "$2"); do
+    for number in $(seq "$1" "$2" | shuf); do
         [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
         Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
         xvfb_pid=$!
@@ -137,12 +138,18 @@ holds() {
 launch() {
     "$velmo" "$@" >"$log" 2>&1 &
     velmo_pid=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$velmo_pid" 2>/dev/null \
-        | head -n 1) || true
-    [[ -n $window ]] || fail "velmo $* showed no window within 30 s"
+    window=""
+    poll 300 found_window || fail "velmo $* showed no window within 30 s"
     if [[ -n $wm_pid ]]; then
         poll 50 is_active "$window" || fail "velmo $* showed its window, but it never became active"
     fi
+}
+
+# Sets `window` to velmo's first visible window, if it shows one. A search that meets a window
+# of another program going away gives up, so it is asked again rather than left to wait.
+found_window() {
+    window=$(xdotool search --onlyvisible --pid "$velmo_pid" 2>/dev/null | head -n 1) || true
+    [[ -n $window ]]
 }
 
 is_active() {
