@@ -71,7 +71,9 @@ start_display() {
             if ! kill -0 "$xvfb_pid" 2>/dev/null; then
                 break
             fi
-            if xdpyinfo -display ":$number" >/dev/null 2>&1 && kill -0 "$xvfb_pid" 2>/dev/null; then
+            # The server that answers must be ours: the lock names the process that holds the number.
+            if xdpyinfo -display ":$number" >/dev/null 2>&1 && kill -0 "$xvfb_pid" 2>/dev/null \
+                && [[ $(tr -d ' ' <"/tmp/.X$number-lock" 2>/dev/null) == "$xvfb_pid" ]]; then
                 export DISPLAY=":$number"
                 return 0
             fi
