@@ -65,7 +65,9 @@ start_display() {
     local number
     for number in $(seq "$1" "$2" | shuf); do
         [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
-        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+        # Without -noreset the server resets when its last client leaves, and refuses clients
+        # while it does: the window manager, coming right after the check below, could not connect.
+        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
         xvfb_pid=$!
         for _ in $(seq 50); do
             if ! kill -0 "$xvfb_pid" 2>/dev/null; then
