@@ -3,13 +3,24 @@
 
 #include "elements/widgets/sharpfont.h"
 #include "elements/widgets/thiboxdrawmanager.h"
+#include "elements/widgets/thimainform.h"
 
 #include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
 namespace velmo {
+
+namespace {
+
+bool isEnterOrEscape(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+}
+
+} // namespace
 
 THIComboBox::THIComboBox(QWidget *parent, const QRect &geometry, const QStringList &items,
                          const THIBoxDrawManager &painter)
@@ -34,6 +45,55 @@ void THIComboBox::prepare()
     setItemDelegate(m_painter.makeDelegate(this));
     // The drop-down list is a window of its own; a screen reader names it after the box.
     view()->setAccessibleName(accessibleName());
+    // Its keys go to that window, not to the form's; watched after the list's own handling was
+    // installed, so they are seen first.
+    view()->installEventFilter(this);
+}
+
+bool THIComboBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == view() && view()->isVisible()) {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // The list would take Enter and Escape here already; they are handled with the key
+            // press instead, together with the form.
+            if (isEnterOrEscape(static_cast<QKeyEvent *>(event)->key())) {
+                event->accept();
+                return true;
+            }
+            break;
+        case QEvent::KeyPress:
+            if (listKeyPressed(*static_cast<QKeyEvent *>(event)))
+                return true;
+            break;
+        default:
+            break;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+bool THIComboBox::listKeyPressed(const QKeyEvent &key)
+{
+    auto *form = qobject_cast<THIMainForm *>(window());
+    if (!isEnterOrEscape(key.key())) {
+        // The form first, then the list moves its highlight as usual.
+        if (form)
+            form->handKeyDown(key);
+        return false;
+    }
+    // Enter chooses the highlighted item before the form runs its action with it chosen.
+    const QModelIndex highlighted = view()->currentIndex();
+    const bool choose = key.key() != Qt::Key_Escape && highlighted.isValid();
+    hidePopup();
+    if (choose) {
+        setCurrentIndex(highlighted.row());
+        Q_EMIT activated(highlighted.row());
+        Q_EMIT textActivated(itemText(highlighted.row()));
+    }
+    if (form)
+        form->handKeyDown(key);
+    return true;
 }
 
 void THIComboBox::showEvent(QShowEvent *event)

@@ -6,13 +6,17 @@
 
 #include <QComboBox>
 
+class QKeyEvent;
+
 namespace velmo {
 
 class THIBoxDrawManager;
 
 /// Owner-drawn drop-down list: the user can only choose one of its items, which keep the order
 /// given. No item is chosen at first, and then the box shows nothing and its text is empty. The
-/// selection field and the list's items are painted by an item painter.
+/// selection field and the list's items are painted by an item painter. Keys pressed in the open
+/// list reach the form's key-down handler as keys pressed in the box do: Enter first chooses the
+/// highlighted item and closes the list, Escape first closes it.
 class THIComboBox : public QComboBox
 {
     Q_OBJECT
@@ -35,11 +39,13 @@ public:
     void showPopup() override;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void prepare();
+    bool listKeyPressed(const QKeyEvent &key);
 
     const THIBoxDrawManager &m_painter;
     bool m_prepared = false;

@@ -9,6 +9,7 @@
 #include "elements/widgets/opaquepixmap.h"
 #include "elements/widgets/pictureshape.h"
 #include "elements/widgets/virtualkey.h"
+#include "elements/widgets/windowframe.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,15 +19,26 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <map>
+
 namespace velmo {
 
 namespace {
 
 THIMainForm *s_mainForm = nullptr;
 
-// A dialog's frame before the window system reports it (and where there is none): a dialog
-// frame of 3 pixels and a caption bar of 19.
-constexpr QMargins kAssumedDialogFrame {3, 22, 3, 3};
+// A dialog's frame before the window system has ever reported one (and where there is none): a
+// dialog frame of 3 pixels and a caption bar of 19.
+constexpr QMarginsF kAssumedDialogFrame {3, 22, 3, 3};
+
+// The frame last reported for each kind of dialog window. A window shown again is framed anew,
+// and the window manager reports that frame only some time after the window is up, often with
+// no move or resize to tell of it; the frame it will get is the one it had before.
+std::map<THIMainForm::DialogFrame, QMarginsF> &lastReportedFrames()
+{
+    static std::map<THIMainForm::DialogFrame, QMarginsF> frames;
+    return frames;
+}
 
 QFont controlsFont()
 {
@@ -76,6 +88,7 @@ THIMainForm::THIMainForm(THIMainForm &owner, const QString &caption, QSize outer
     : QWidget(&owner, dialogFlags(frame))
     , m_owner(&owner)
     , m_outerSize(outerSize)
+    , m_frame(frame)
 {
     owner.m_dialogs.emplace_back(this);
     setWindowTitle(caption);
@@ -147,6 +160,10 @@ void THIMainForm::openDialog(const TData &value)
     QWidget *active = QApplication::activeWindow();
     if (active != this)
         m_returnTo = active ? active : m_owner;
+    // Sized while still hidden: a window resized on its way to the screen is placed by its client
+    // area, no longer by its frame, and would leave the centre.
+    if (!isVisible())
+        fitOuterSize();
     show();
     raise();
     activateWindow();
@@ -158,10 +175,14 @@ bool THIMainForm::eventFilter(QObject *watched, QEvent *event)
     // leaves it to that control.
     if (watched != m_keyWindow || event->type() != QEvent::KeyPress)
         return false;
-    const auto &key = *static_cast<QKeyEvent *>(event);
+    handKeyDown(*static_cast<QKeyEvent *>(event));
+    return false;
+}
+
+void THIMainForm::handKeyDown(const QKeyEvent &key)
+{
     if (const int code = virtualKeyCode(physicalKeyOf(key)); code != 0)
         keyDown(keyEvent(code, modifiersOf(key)));
-    return false;
 }
 
 void THIMainForm::paintEvent(QPaintEvent *)
@@ -180,14 +201,21 @@ void THIMainForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     watchKeys();
-    fitOuterSize();
 }
 
 void THIMainForm::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    // The window manager reports the frame some time after the first showing.
+    // Framing the window moves its client area: the frame has been reported by now.
     fitOuterSize();
+}
+
+void THIMainForm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // A window manager activates a window it has framed.
+    if (event->type() == QEvent::ActivationChange)
+        fitOuterSize();
 }
 
 void THIMainForm::closeEvent(QCloseEvent *event)
@@ -262,10 +290,22 @@ void THIMainForm::fitOuterSize()
 {
     if (!isDialog())
         return;
-    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (frame.isNull())
-        frame = kAssumedDialogFrame;
-    setFixedSize(m_outerSize.shrunkBy(frame));
+    std::map<DialogFrame, QMarginsF> &lastFrames = lastReportedFrames();
+    // A hidden window has no frame, whatever the window manager left written on it.
+    if (QWindow *window = windowHandle(); window && isVisible()) {
+        if (const std::optional<QMarginsF> reported = reportedFrame(*window))
+            lastFrames[m_frame] = *reported;
+    }
+    const auto last = lastFrames.find(m_frame);
+    const QMarginsF frame = last != lastFrames.end() ? last->second : kAssumedDialogFrame;
+    // While the window manager frames a window it reports places on the way that are not yet the
+    // window's own, and a resize sends the place last reported along with the size: a shown
+    // window is resized only when its frame has changed.
+    if (isVisible() && m_fittedFrame == frame)
+        return;
+    m_fittedFrame = frame;
+    // Whole logical pixels: at a scale of 2 an odd frame leaves the outer size half a pixel off.
+    setFixedSize(QSizeF(m_outerSize).shrunkBy(frame).toSize());
 }
 
 void THIMainForm::resizeHeight(int height)

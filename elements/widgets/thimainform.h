@@ -4,12 +4,15 @@
 #include "elements/core/inputpoint.h"
 #include "elements/core/outputpoint.h"
 
+#include <QMarginsF>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
+class QKeyEvent;
 class QWindow;
 
 namespace velmo {
@@ -56,6 +59,10 @@ public:
     /// Dialog windows: the integer 0 hides the window; any other value (or none) shows it, brings
     /// it to the front and gives it the keyboard focus, remembering the window that had it.
     void openDialog(const TData &value);
+    /// A key-down in a window of its own that belongs to the form, such as an open drop-down
+    /// list: it reaches `keyPressed` (and the main window's handler where asked) as a key-down
+    /// in the form does.
+    void handKeyDown(const QKeyEvent &key);
 
     /// Raised by the start action.
     OutputPoint created;
@@ -87,6 +94,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -103,6 +111,9 @@ private:
     std::vector<QPointer<THIMainForm>> m_dialogs;
     QPixmap m_picture;
     QSize m_outerSize;
+    DialogFrame m_frame = DialogFrame::Dialog;
+    // The frame the size was last fitted to.
+    std::optional<QMarginsF> m_fittedFrame;
     bool m_keysToOwner = false;
     QPointer<QWindow> m_keyWindow;
     QPointer<QWidget> m_returnTo;

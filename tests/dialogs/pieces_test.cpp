@@ -9,6 +9,7 @@
 #include "elements/widgets/thiimgbtn.h"
 #include "tests/dialogs/dialogfixture.h"
 
+#include <QAbstractItemView>
 #include <QTest>
 
 #include <functional>
@@ -154,6 +155,52 @@ TEST_F(DialogPiecesTest, EnterInAnyControlActsAsOk)
         openers::kBitOperations, [] {},
         [&] { enterIn(graph().containers.bitOperationsDialog, bitOperations().cancelButton); });
     EXPECT_EQ(line(), " and ");
+}
+
+// The drop-down list is a window of its own; one Enter there chooses the highlighted item and
+// runs OK with it, and Escape there closes the list and cancels the dialog.
+TEST_F(DialogPiecesTest, EnterAndEscapeInTheOpenListActOnTheDialog)
+{
+    const struct
+    {
+        const char *what;
+        QPoint opener;
+        std::function<THIComboBox *()> box;
+        int highlighted;
+        Qt::Key key;
+        const char *line;
+        int chosen;
+    } rows[] = {
+        {"Enter, extra functions", openers::kExtraFunctions,
+         [&] { return extraFunctions().functionBox; }, 1, Qt::Key_Return, "sin(30)", 1},
+        {"Enter, bit operations", openers::kBitOperations,
+         [&] { return bitOperations().operationBox; }, 2, Qt::Key_Return, " xor ", 2},
+        {"keypad Enter", openers::kExtraFunctions, [&] { return extraFunctions().functionBox; }, 2,
+         Qt::Key_Enter, "cos(30)", 2},
+        {"Escape, extra functions", openers::kExtraFunctions,
+         [&] { return extraFunctions().functionBox; }, 4, Qt::Key_Escape, "", 2},
+        {"Escape, bit operations", openers::kBitOperations,
+         [&] { return bitOperations().operationBox; }, 0, Qt::Key_Escape, "", 2},
+    };
+    extraFunctions().argumentField->setText(QStringLiteral("30"));
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        THIComboBox *box = row.box();
+        build(
+            row.opener,
+            [&] {
+                box->setFocus();
+                box->showPopup();
+                QWidget *list = box->view()->window();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+                box->view()->setCurrentIndex(box->model()->index(row.highlighted, 0));
+            },
+            [&] { QTest::keyClick(box->view()->window()->windowHandle(), row.key); });
+        EXPECT_EQ(line(), row.line);
+        EXPECT_FALSE(box->view()->isVisible());
+        EXPECT_FALSE(box->window()->isVisible());
+        EXPECT_EQ(box->currentIndex(), row.chosen);
+    }
 }
 
 TEST_F(DialogPiecesTest, EscapeCancelAndTheCloseBoxDeliverNothing)

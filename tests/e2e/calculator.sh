@@ -23,13 +23,13 @@ start_window_manager
 isolate_program
 echo "openbox runs"
 
+velmo_ended() {
+    ! kill -0 "$velmo_pid" 2>/dev/null
+}
+
 # Waits up to five seconds for velmo to end and checks that it ended well.
 expect_exit() {
-    for _ in $(seq 50); do
-        kill -0 "$velmo_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$velmo_pid" 2>/dev/null && fail "velmo $1 did not end within 5 s"
+    poll 50 velmo_ended || fail "velmo $1 did not end within 5 s"
     local status=0
     wait "$velmo_pid" || status=$?
     velmo_pid=""
@@ -39,7 +39,6 @@ expect_exit() {
 # A left click at (x, y) of the calculator's window.
 click_at() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
-    sleep 0.3
 }
 
 # Without a window manager nothing hands out the keyboard focus: give it to the calculator. (With
@@ -47,7 +46,6 @@ click_at() {
 keys() {
     xdotool windowfocus --sync "$window"
     xdotool key --delay 100 "$@"
-    sleep 0.3
 }
 
 # Copies the whole equality of archive row $1 (0 first) through the archive's popup menu and
@@ -57,22 +55,13 @@ expect_archived() {
     # The list starts at (10, 55) and its rows are 20 pixels high.
     local y=$((55 + 20 * row + 10))
     click_at 100 "$y"
-    xdotool mousemove --window "$window" 100 "$y" click 3
-    for _ in $(seq 20); do
-        sleep 0.1
-        (($(xdotool search --onlyvisible --pid "$velmo_pid" 2>/dev/null | wc -l) > 1)) && break
-    done
-    (($(xdotool search --onlyvisible --pid "$velmo_pid" 2>/dev/null | wc -l) > 1)) \
-        || fail "a right click on archive row $row opened no popup menu"
-    sleep 0.3
-    # Copy to the clipboard (second item), into its submenu, the whole equality (third item).
-    xdotool key --delay 150 Down Down Right Down Down Return
-    local copied=""
-    for _ in $(seq 10); do
-        sleep 0.3
-        copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
-        [[ $copied == "$expected" ]] && break
-    done
+    opens_popup xdotool mousemove --window "$window" 100 "$y" click 3
+    # "Copy to the clipboard" (second item), into its submenu: a second popup.
+    xdotool key --delay 150 Down Down
+    opens_popup xdotool key Right
+    # The whole equality (third item).
+    local copied
+    copied=$(copy_with Down Down Return)
     [[ $copied == "$expected" ]] \
         || fail "archive row $row: the clipboard holds '$copied', expected '$expected'"
     echo "ok: archive row $row is $expected"
@@ -110,38 +99,75 @@ else
     echo "note: ImageMagick's import is missing, no screenshot taken"
 fi
 
-# Clicks the expression line, types 7 8 BackSpace 9 over its selected text, and checks through the
-# clipboard that the line then holds exactly "79": each key reached the line once, and the key
-# routing added nothing of its own.
+# Clicks the expression line, types the digit $2, 8, BackSpace and the digit $3 over its selected
+# text, and checks through the clipboard that the line then holds exactly "$2$3": each key reached
+# the line once, and the key routing added nothing of its own. Each state types digits of its own,
+# so a line left as an earlier state left it fails.
 expect_typing_in_line() {
-    local state=$1
+    local state=$1 first=$2 last=$3
     click_at 150 145
     [[ -n $wm_pid ]] || xdotool windowfocus --sync "$window"
-    xdotool key --delay 100 ctrl+a 7 8 BackSpace 9
-    sleep 0.2
-    xdotool key --delay 100 ctrl+a ctrl+c
-    local copied=""
-    for _ in $(seq 10); do
-        sleep 0.2
-        copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
-        [[ $copied == 79 ]] && break
-    done
-    [[ $copied == 79 ]] || fail "after $state, typing 7 8 BackSpace 9 into the line gave '$copied'"
+    local copied
+    copied=$(copy_with ctrl+a "$first" 8 BackSpace "$last" ctrl+a ctrl+c)
+    [[ $copied == "$first$last" ]] \
+        || fail "after $state, typing $first 8 BackSpace $last into the line gave '$copied'"
     echo "ok: after $state the line takes each key once"
 }
 
-# Chooses a view from the main menu: "Вид", into its submenu, item $1 (1 normal, 2 lite).
+window_height_is() {
+    [[ $(xdotool getwindowgeometry "$window" | awk '/Geometry:/ { print $2 }') == "300x$1" ]]
+}
+
+# Chooses a view from the main menu: "Вид", into its submenu, item $1 (1 normal, 2 lite), and
+# waits for the window to take the view's height.
 choose_view() {
-    click_at 128 37
-    local moves="Down Right"
-    (($1 == 2)) && moves="$moves Down"
-    # shellcheck disable=SC2086
-    xdotool key --delay 150 $moves Return
-    sleep 0.5
+    opens_popup click_at 128 37
+    xdotool key --delay 150 Down
+    opens_popup xdotool key Right
+    (($1 == 2)) && xdotool key Down
+    xdotool key Return
+    local height=300
+    (($1 == 2)) && height=160
+    poll 50 window_height_is "$height" || fail "the window did not take the height $height"
+    poll 30 visible_count_is 1 || fail "the main menu stayed open"
+}
+
+# Clicks the float button and waits for the window manager to show the window above the others,
+# or no longer.
+switch_float() {
+    click_at 250 17
+    if [[ $1 == on ]]; then
+        poll 50 stays_on_top || fail "the float button did not keep the window on top"
+    else
+        poll 50 not_on_top || fail "the float button left the window on top"
+    fi
+}
+
+stays_on_top() {
+    xprop -id "$window" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_ABOVE
+}
+
+not_on_top() {
+    ! stays_on_top
+}
+
+is_minimised() {
+    xprop -id "$window" WM_STATE 2>/dev/null | grep -q Iconic
 }
 
 window_place() {
     xdotool getwindowgeometry "$window" | awk '/Position:/ { print $2 }'
+}
+
+window_place_is() {
+    [[ $(window_place) == "$1" ]]
+}
+
+# Nudges the pointer and puts it back, so that whatever follows it sees it move, and checks that
+# the window is at $1: a drag's first moves may come before the drag has taken the pointer.
+nudged_to() {
+    xdotool mousemove_relative -- 1 0 mousemove_relative -- -1 0
+    window_place_is "$1"
 }
 
 # Presses button $1 on the background at (5, 100), moves the mouse by (40, 30), releases: the
@@ -150,41 +176,36 @@ expect_drag() {
     local button=$1 before after
     before=$(window_place)
     xdotool mousemove --window "$window" 5 100 mousedown "$button"
-    sleep 0.2
     xdotool mousemove_relative --sync 20 15
-    sleep 0.1
-    xdotool mousemove_relative --sync 20 15 mouseup "$button"
-    sleep 0.5
+    xdotool mousemove_relative --sync 20 15
+    local bx=${before%,*} by=${before#*,}
+    local expected="$((bx + 40)),$((by + 30))"
+    poll 30 nudged_to "$expected"
+    xdotool mouseup "$button"
     after=$(window_place)
-    local bx=${before%,*} by=${before#*,} ax=${after%,*} ay=${after#*,}
-    ((ax - bx == 40 && ay - by == 30)) \
+    [[ $after == "$expected" ]] \
         || fail "a drag with button $button moved the window from $before to $after"
     # The drag ends with the button's release: the window stays when the pointer moves on.
     xdotool mousemove_relative --sync 30 30
-    sleep 0.3
-    [[ $(window_place) == "$after" ]] \
+    holds 5 window_place_is "$after" \
         || fail "the window kept following the pointer after button $button was released"
     echo "ok: a drag with mouse button $button moves the window"
 }
 
-expect_typing_in_line "start-up"
-click_at 250 17
-expect_typing_in_line "float on"
-click_at 250 17
-expect_typing_in_line "float off"
+expect_typing_in_line "start-up" 7 9
+switch_float on
+expect_typing_in_line "float on" 1 2
+switch_float off
+expect_typing_in_line "float off" 3 4
 choose_view 2
-expect_typing_in_line "the lite view"
+expect_typing_in_line "the lite view" 5 6
 choose_view 1
-expect_typing_in_line "the normal view"
+expect_typing_in_line "the normal view" 2 1
 click_at 224 17
-for _ in $(seq 20); do
-    xprop -id "$window" WM_STATE 2>/dev/null | grep -q Iconic && break
-    sleep 0.1
-done
-xprop -id "$window" WM_STATE 2>/dev/null | grep -q Iconic || fail "the minimise button did nothing"
+poll 20 is_minimised || fail "the minimise button did nothing"
 xdotool windowactivate --sync "$window"
-sleep 0.5
-expect_typing_in_line "minimise and restore"
+poll 50 is_active "$window" || fail "the window did not come back active from the taskbar"
+expect_typing_in_line "minimise and restore" 4 3
 for button in 1 3 2; do
     expect_drag "$button"
 done
@@ -197,9 +218,9 @@ echo "ok: the close button ends the program"
 # Without a window manager, as a bare X server runs it: the keys still reach the line once.
 stop_window_manager
 launch
-expect_typing_in_line "start-up without a window manager"
+expect_typing_in_line "start-up without a window manager" 6 5
 click_at 250 17
-expect_typing_in_line "float on without a window manager"
+expect_typing_in_line "float on without a window manager" 9 7
 click_at 278 17
 expect_exit "after its close button without a window manager"
 echo "ok: without a window manager too"

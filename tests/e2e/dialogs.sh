@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The dialogs of the real calculator on a private X server with a window manager: a user builds a
 # power, a root, a function and an operator in their dialogs and finds each at the end of the
-# expression line; Escape and the close box deliver nothing and leave the line taking keys. The
-# conversion dialog, opened from the main menu, converts with its first texts and with systems
-# chosen from its menus; a digit typed in the legend lands in the expression line.
+# expression line, also with one Enter in an open drop-down list; Escape, the close box and Escape
+# in an open list deliver nothing and leave the line taking keys. The conversion dialog, opened
+# from the main menu, converts with its first texts and with systems chosen from its menus; a
+# digit typed in the legend lands in the expression line. Then every dialog is opened six times,
+# left a different way each time, and keeps its outer size, at the scales 1 and 2.
 #
 # Usage: dialogs.sh VELMO OUTPUT_DIR
 # Exits 77 (skipped) when the X tools it needs are missing.
@@ -15,7 +17,7 @@ out=${2:?usage: dialogs.sh VELMO OUTPUT_DIR}
 
 # shellcheck source=tests/e2e/xsession.sh
 source "$(dirname "$0")/xsession.sh"
-require_tools Xvfb xdpyinfo xdotool xclip xprop openbox
+require_tools Xvfb xdpyinfo xdotool xclip xprop xwininfo openbox
 
 start_display 140 189 || fail "no X display could be started"
 echo "X server on $DISPLAY"
@@ -23,10 +25,15 @@ echo "X server on $DISPLAY"
 start_window_manager
 isolate_program
 
-# A left click at (x, y) of window $1 (client coordinates).
+# Device pixels per logical pixel of the program; the coordinates below are logical.
+scale=1
+screen_width=1280
+screen_height=1024
+main_title="Velmo калькулятор+ v 1.0"
+
+# A left click at logical (x, y) of window $1's client area.
 click_in() {
-    xdotool mousemove --window "$1" "$2" "$3" click 1
-    sleep 0.3
+    xdotool mousemove --window "$1" $(($2 * scale)) $(($3 * scale)) click 1
 }
 
 # The calculator's buttons, at their centres.
@@ -34,61 +41,62 @@ power_button=(177 206)
 root_button=(177 237)
 extra_button=(195 268)
 bits_button=(267 237)
+legend_button=(225 170)
+about_strip=(66 46)
 clear_button=(77 268)
 one_button=(25 175)
 
-# The visible windows of the program, leaving out a tooltip that the pointer resting on a button
-# may have brought up.
-visible_windows() {
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$velmo_pid" 2>/dev/null || true); do
-        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP || echo "$id"
-    done
+# The list boxes of the extra functions and bit operations dialogs, and their Cancel buttons.
+list_box=(100 18)
+power_cancel=(150 117)
+root_cancel=(135 72)
+extra_cancel=(150 102)
+bits_cancel=(150 57)
+
+only_main_visible() {
+    poll 30 visible_count_is 1
 }
 
-# Waits up to three seconds for the main window to be the program's only visible window.
-only_main_visible() {
-    for _ in $(seq 30); do
-        [[ $(visible_windows | wc -l) -eq 1 ]] && return 0
-        sleep 0.1
-    done
-    return 1
+active_name_is() {
+    [[ $(xdotool getwindowname "$(xdotool getactivewindow 2>/dev/null)" 2>/dev/null) == "$1" ]]
 }
 
 # Waits for the active window to be the one called $1 and prints its id.
 wait_active() {
-    local id name
-    for _ in $(seq 30); do
-        id=$(xdotool getactivewindow 2>/dev/null || true)
-        name=$(xdotool getwindowname "$id" 2>/dev/null || true)
-        if [[ $name == "$1" ]]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "the active window is '$name', not '$1'"
+    poll 50 active_name_is "$1" \
+        || fail "the active window is '$(xdotool getwindowname "$(xdotool getactivewindow)")', not '$1'"
+    xdotool getactivewindow
+}
+
+# Waits for every dialog to be gone and the main window to be active again.
+wait_main() {
+    only_main_visible || fail "$1 left the dialog open"
+    wait_active "$main_title" >/dev/null
 }
 
 # Clicks a button of the main window and waits for the dialog called $3 to be active.
 open_dialog() {
     click_in "$window" "$1" "$2"
     dialog=$(wait_active "$3")
-    sleep 0.3
 }
 
-# The dialog's frame: sets left right top bottom (the frame's widths) and frame_x frame_y
-# frame_w frame_h (its outer rectangle on the screen).
+# Opens the conversion dialog from the main menu: "Вид" first, the conversion second.
+open_conversion() {
+    opens_popup click_in "$window" 128 37
+    xdotool key --delay 150 Down Down Return
+    dialog=$(wait_active "Перевод чисел в другие системы")
+}
+
+frame_reported() {
+    extents=$(xprop -id "$dialog" _NET_FRAME_EXTENTS 2>/dev/null | grep '=' || true)
+    [[ -n $extents ]]
+}
+
+# The dialog's frame in device pixels: sets left right top bottom (the frame's widths) and
+# frame_x frame_y frame_w frame_h (its outer rectangle on the screen).
 read_frame() {
     local info extents=""
-    # The window manager sets the extents once it has framed the window; under load that can
-    # come a little after the window is active.
-    for _ in $(seq 30); do
-        extents=$(xprop -id "$dialog" _NET_FRAME_EXTENTS 2>/dev/null | grep '=' || true)
-        [[ -n $extents ]] && break
-        sleep 0.1
-    done
-    [[ -n $extents ]] || fail "the window manager never framed the dialog"
+    poll 30 frame_reported || fail "the window manager never framed the dialog"
     read -r left right top bottom <<<"$(sed 's/.*= //; s/,//g' <<<"$extents")"
     info=$(xwininfo -id "$dialog")
     frame_x=$(($(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info") - left))
@@ -97,23 +105,39 @@ read_frame() {
     frame_h=$(($(sed -n 's/.*Height: *//p' <<<"$info") + top + bottom))
 }
 
-# Checks the dialog's outer size (frame included) and that it is centred on the 1280×1024 screen.
-expect_frame() {
+# True when the outer size is $1×$2 logical pixels and the frame is centred on the screen. A
+# window's client area is a whole number of logical pixels, so at a scale of 2 a frame of an odd
+# number of device pixels leaves the outer size and the frame's place one device pixel off at
+# best: each may be off by half a logical pixel.
+frame_fits() {
     read_frame
-    [[ "${frame_w}x$frame_h" == "$1x$2" ]] \
-        || fail "the dialog's outer size is ${frame_w}x$frame_h, expected $1x$2"
-    [[ "$frame_x,$frame_y" == "$(((1280 - $1) / 2)),$(((1024 - $2) / 2))" ]] \
-        || fail "the dialog's frame is at $frame_x,$frame_y, not centred"
+    centre_x=$((scale * ((screen_width / scale - $1) / 2)))
+    centre_y=$((scale * ((screen_height / scale - $2) / 2)))
+    local offsets=($((frame_w - $1 * scale)) $((frame_h - $2 * scale))
+        $((frame_x - centre_x)) $((frame_y - centre_y)))
+    local offset
+    for offset in "${offsets[@]}"; do
+        ((${offset#-} <= scale / 2)) || return 1
+    done
+}
+
+# Waits for the dialog to have the outer size $1×$2 (frame included) and to be centred on the
+# screen; the window manager frames it a little after it is shown. $3 says which opening it is.
+check_frame() {
+    poll 30 frame_fits "$1" "$2" \
+        || fail "$3: the outer size is ${frame_w}x$frame_h device pixels at $frame_x,$frame_y," \
+            "expected $1x$2 at scale $scale centred at $centre_x,$centre_y"
+}
+
+expect_frame() {
+    check_frame "$1" "$2" "the dialog's first opening"
     echo "ok: outer size ${frame_w}x$frame_h at $frame_x,$frame_y (frame $left $right $top $bottom)"
 }
 
-# The expression line's text, copied through the clipboard from the line itself. Leaves the
-# focus on a keypad button.
+# The expression line's text, copied through the clipboard from the line itself.
 line_text() {
     click_in "$window" 150 145
-    xdotool key --delay 100 ctrl+a ctrl+c
-    sleep 0.3
-    timeout 5 xclip -o -selection clipboard 2>/dev/null || true
+    copy_with ctrl+a ctrl+c
 }
 
 expect_line() {
@@ -130,9 +154,7 @@ clear_line() {
 # The text of the dialog's field at (x, y), copied through the clipboard.
 field_text() {
     click_in "$dialog" "$1" "$2"
-    xdotool key --delay 100 ctrl+a ctrl+c
-    sleep 0.3
-    timeout 5 xclip -o -selection clipboard 2>/dev/null || true
+    copy_with ctrl+a ctrl+c
 }
 
 expect_field() {
@@ -144,24 +166,31 @@ expect_field() {
 
 # Clicks the system button at (x, y) of the dialog and chooses the menu's item $3 (1 first).
 choose_system() {
-    click_in "$dialog" "$1" "$2"
+    local count
+    count=$(visible_windows | wc -l)
+    opens_popup click_in "$dialog" "$1" "$2"
     local moves
     moves=$(printf 'Down %.0s' $(seq "$3"))
     # shellcheck disable=SC2086
     xdotool key --delay 150 $moves Return
-    sleep 0.3
+    poll 30 visible_count_is "$count" || fail "the system menu stayed open"
+}
+
+# Clicks the close box, the rightmost button of the dialog's caption bar.
+click_close_box() {
+    read_frame
+    xdotool mousemove --sync $((frame_x + frame_w - 12)) $((frame_y + top / 2)) click 1
 }
 
 launch
-[[ $(visible_windows | wc -l) -eq 1 ]] || fail "a dialog is visible at start-up"
-# Clipboard reading needs something there first, or xclip would wait for nothing.
-clear_line
+visible_count_is 1 || fail "a dialog is visible at start-up"
 
 # Power: 2, Tab, 10, Enter.
+clear_line
 open_dialog "${power_button[@]}" "x^y"
 expect_frame 199 169
 xdotool key --delay 100 2 Tab 1 0 Return
-sleep 0.3
+wait_main "Enter"
 expect_line "2^10"
 
 # Root: 16 and the OK button.
@@ -170,62 +199,72 @@ open_dialog "${root_button[@]}" "корень"
 expect_frame 185 123
 xdotool key --delay 100 1 6
 click_in "$dialog" 45 72
+wait_main "OK"
 expect_line "sqrt(16)"
 
 # Extra functions: "sin" from the list (its second row below the box), argument 30, Enter.
 clear_line
 open_dialog "${extra_button[@]}" "Доп. действия"
 expect_frame 203 155
-click_in "$dialog" 100 18
+opens_popup click_in "$dialog" "${list_box[@]}"
 click_in "$dialog" 100 59
 click_in "$dialog" 100 70
 xdotool key --delay 100 3 0 Return
-sleep 0.3
+wait_main "Enter"
 expect_line "sin(30)"
 
 # Bit operations: "xor" (the third row) and OK.
 clear_line
 open_dialog "${bits_button[@]}" "Битовые операции"
 expect_frame 201 110
-click_in "$dialog" 100 18
+opens_popup click_in "$dialog" "${list_box[@]}"
 click_in "$dialog" 100 79
 click_in "$dialog" 45 57
+wait_main "OK"
 expect_line " xor "
 
-# Escape in the power dialog delivers nothing.
+# One Enter in the open list chooses the highlighted item and runs OK: the item after "sin" with
+# the argument kept, then the item before "xor".
+clear_line
+open_dialog "${extra_button[@]}" "Доп. действия"
+opens_popup click_in "$dialog" "${list_box[@]}"
+xdotool key --delay 100 Down Return
+wait_main "Enter in the open list"
+expect_line "cos(30)"
+open_dialog "${bits_button[@]}" "Битовые операции"
+opens_popup click_in "$dialog" "${list_box[@]}"
+xdotool key --delay 100 Up Return
+wait_main "Enter in the open list"
+expect_line "cos(30) or "
+
+# Escape in the open list closes it and the dialog, and delivers nothing.
 clear_line
 click_in "$window" "${one_button[@]}"
+open_dialog "${extra_button[@]}" "Доп. действия"
+opens_popup click_in "$dialog" "${list_box[@]}"
+xdotool key --delay 100 Down Escape
+wait_main "Escape in the open list"
+expect_line "1"
+
+# Escape in the power dialog delivers nothing.
 open_dialog "${power_button[@]}" "x^y"
-sleep 0.3
 xdotool key --delay 100 5 Escape
-only_main_visible || fail "Escape left the power dialog open"
+wait_main "Escape"
 expect_line "1"
 
 # The close box of the root dialog: nothing delivered, and the main window takes keys again
 # with the focus flag right, whichever control has the focus.
 clear_line
 open_dialog "${root_button[@]}" "корень"
-sleep 0.3
-read_frame
-# The close box is the rightmost button of the caption bar.
-xdotool mousemove --sync $((frame_x + frame_w - 12)) $((frame_y + top / 2))
-sleep 0.2
-xdotool click 1
-only_main_visible || fail "the close box left the root dialog open"
-wait_active "Velmo калькулятор+ v 1.0" >/dev/null
+click_close_box
+wait_main "the close box"
 xdotool key --delay 100 7
-sleep 0.3
 click_in "$window" 150 145
 xdotool key --delay 100 End 8
-sleep 0.3
 expect_line "78"
 
-# The conversion dialog from the main menu ("Вид" first, the conversion second): 9 in the decimal
-# alphabet written with "ABCDEF" is BD.
-click_in "$window" 128 37
-xdotool key --delay 150 Down Down Return
-dialog=$(wait_active "Перевод чисел в другие системы")
-sleep 0.3
+# The conversion dialog from the main menu: 9 in the decimal alphabet written with "ABCDEF" is BD.
+open_conversion
 expect_frame 324 160
 convert_button=(32 115)
 result_field=(200 115)
@@ -242,27 +281,97 @@ choose_system "${target_systems[@]}" 3
 click_in "$dialog" "${convert_button[@]}"
 expect_field "${result_field[@]}" "255"
 xdotool key --delay 100 Escape
-sleep 0.3
-[[ $(visible_windows | wc -l) -eq 2 ]] || fail "Escape closed the conversion dialog"
+holds 5 visible_count_is 2 || fail "Escape closed the conversion dialog"
 # Out of the way of the expression line, which the checks read.
-xdotool windowmove "$dialog" 0 0
-sleep 0.3
+xdotool windowmove --sync "$dialog" 0 0
 expect_line "78"
 
 # The legend: 7 pressed on its list is appended to the line; Escape leaves it open.
-open_dialog 225 170 "Расшифровка обозначений"
+open_dialog "${legend_button[@]}" "Расшифровка обозначений"
 click_in "$dialog" 100 40
 xdotool key --delay 100 7 Escape
-sleep 0.3
-[[ $(visible_windows | wc -l) -eq 3 ]] || fail "Escape closed the legend"
-xdotool windowmove "$dialog" 0 300
-sleep 0.3
+holds 5 visible_count_is 3 || fail "Escape closed the legend"
+xdotool windowmove --sync "$dialog" 0 300
 expect_line "787"
 
 if command -v import >/dev/null 2>&1; then
     open_dialog "${extra_button[@]}" "Доп. действия"
-    click_in "$dialog" 100 18
+    opens_popup click_in "$dialog" "${list_box[@]}"
     import -window root "$out/dialogs.png"
     echo "screenshot: $out/dialogs.png"
+    xdotool key Escape
 fi
 echo "ok: the dialogs build their pieces"
+
+# Leaves the dialog by way $1: the close box, Alt+F4, Escape, Enter (OK) or its Cancel button at
+# ($2, $3).
+leave_dialog() {
+    case $1 in
+        close-box) click_close_box ;;
+        alt-f4) xdotool key alt+F4 ;;
+        escape) xdotool key Escape ;;
+        ok) xdotool key Return ;;
+        cancel) click_in "$dialog" "$2" "$3" ;;
+    esac
+    wait_main "$1"
+}
+
+# Opens the dialog $1 six times, checks its outer size $2×$3 each time and leaves it each time
+# the next of the ways given after the size.
+expect_same_size() {
+    local name=$1 width=$2 height=$3
+    shift 3
+    local ways=("$@") opening way
+    for opening in 1 2 3 4 5 6; do
+        case $name in
+            power) open_dialog "${power_button[@]}" "x^y" ;;
+            root) open_dialog "${root_button[@]}" "корень" ;;
+            extra) open_dialog "${extra_button[@]}" "Доп. действия" ;;
+            bits) open_dialog "${bits_button[@]}" "Битовые операции" ;;
+            conversion) open_conversion ;;
+            about) open_dialog "${about_strip[@]}" "О программе" ;;
+            legend) open_dialog "${legend_button[@]}" "Расшифровка обозначений" ;;
+        esac
+        way=${ways[$(((opening - 1) % ${#ways[@]}))]}
+        check_frame "$width" "$height" "opening $opening of the $name dialog"
+        if ((opening == 1)) && [[ -n ${shots:-} ]] && [[ $name == power || $name == about ]]; then
+            import -window root "$out/$name-scale-$scale.png"
+            echo "screenshot: $out/$name-scale-$scale.png"
+        fi
+        leave_dialog "$way" "${cancel[@]}"
+    done
+    echo "ok: the $name dialog is ${frame_w}x$frame_h device pixels, centred, on six openings at scale $scale"
+}
+
+# Every dialog, six times each: the piece-building dialogs are left by every way there is, the
+# others, which Escape leaves open, by the close box and Alt+F4.
+expect_sizes_kept() {
+    local piece_ways=(close-box alt-f4 escape ok cancel close-box)
+    cancel=("${power_cancel[@]}")
+    expect_same_size power 199 169 "${piece_ways[@]}"
+    cancel=("${root_cancel[@]}")
+    expect_same_size root 185 123 "${piece_ways[@]}"
+    cancel=("${extra_cancel[@]}")
+    expect_same_size extra 203 155 "${piece_ways[@]}"
+    cancel=("${bits_cancel[@]}")
+    expect_same_size bits 201 110 "${piece_ways[@]}"
+    cancel=()
+    expect_same_size conversion 324 160 close-box alt-f4
+    expect_same_size about 306 286 close-box alt-f4
+    expect_same_size legend 300 150 close-box alt-f4
+}
+
+# The conversion and legend dialogs were moved out of the way: centred again after a restart.
+kill "$velmo_pid"
+wait "$velmo_pid" 2>/dev/null || true
+shots=""
+command -v import >/dev/null 2>&1 && shots=1
+for scale in 1 2; do
+    export QT_SCALE_FACTOR=$scale
+    launch
+    expect_sizes_kept
+    kill "$velmo_pid"
+    wait "$velmo_pid" 2>/dev/null || true
+    velmo_pid=""
+done
+echo "ok: every dialog keeps its outer size"

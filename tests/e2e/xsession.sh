@@ -1,12 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What every end-to-end script needs around the real program: a private X server with openbox on
-# it, a failure report with a picture of the screen, and a clean stop. Sourced, not run; the
-# script sets `out` (its output folder) and `velmo` (the program) first and keeps `window` and `velmo_pid` up to date.
+# it, a failure report with a picture of the screen, a clean stop, and the waits and clipboard
+# reads the checks are made of. Sourced, not run; the script sets `out` (its output folder) and
+# `velmo` (the program) first and keeps `window` and `velmo_pid` up to date.
 
 xvfb_pid=""
 wm_pid=""
 velmo_pid=""
 window=""
+clipboard_mark=""
 log="$out/velmo.log"
 
 # Exits 77 (skipped) when one of the named tools is missing.
@@ -56,19 +58,24 @@ cleanup() {
 trap cleanup EXIT
 
 # A display of our own, numbered from $1 to $2, so that nothing else on the machine sees or
-# disturbs the test; scripts that may run at the same time use ranges apart. Another server may
-# take a free-looking number first, so each candidate is checked after starting.
+# disturbs the test; scripts that may run at the same time use ranges apart, and the numbers are
+# tried in a random order, so that runs of the same script from several build trees seldom meet.
+# Another server may take a free-looking number first, so each candidate is checked after starting.
 start_display() {
     local number
-    for number in $(seq "$1" "$2"); do
+    for number in $(seq "$1" "$2" | shuf); do
         [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
-        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+        # Without -noreset the server resets when its last client leaves, and refuses clients
+        # while it does: the window manager, coming right after the check below, could not connect.
+        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
         xvfb_pid=$!
         for _ in $(seq 50); do
             if ! kill -0 "$xvfb_pid" 2>/dev/null; then
                 break
             fi
-            if xdpyinfo -display ":$number" >/dev/null 2>&1 && kill -0 "$xvfb_pid" 2>/dev/null; then
+            # The server that answers must be ours: the lock names the process that holds the number.
+            if xdpyinfo -display ":$number" >/dev/null 2>&1 && kill -0 "$xvfb_pid" 2>/dev/null \
+                && [[ $(tr -d ' ' <"/tmp/.X$number-lock" 2>/dev/null) == "$xvfb_pid" ]]; then
                 export DISPLAY=":$number"
                 return 0
             fi
@@ -105,12 +112,105 @@ isolate_program() {
     mkdir -p "$XDG_CONFIG_HOME"
 }
 
-# Runs velmo with the given arguments in the background and waits for its first visible window.
+# Runs the command "$@" every tenth of a second until it succeeds, for at most $1 tenths; fails
+# when it never does. Every wait for the program goes through here or through `holds`, so a slow
+# machine only makes a check take longer.
+poll() {
+    local tenths=$1 tick
+    shift
+    for ((tick = 0; tick < tenths; tick++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    "$@"
+}
+
+# Checks the command "$@" every tenth of a second for $1 tenths: fails the moment it stops
+# holding. For what must not happen, such as a window closing that should stay.
+holds() {
+    local tenths=$1 tick
+    shift
+    "$@" || return 1
+    for ((tick = 0; tick < tenths; tick++)); do
+        sleep 0.1
+        "$@" || return 1
+    done
+}
+
+# Runs velmo with the given arguments in the background and waits for its first visible window
+# to be active, so that the keys sent next reach it.
 launch() {
     "$velmo" "$@" >"$log" 2>&1 &
     velmo_pid=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$velmo_pid" 2>/dev/null \
-        | head -n 1) || true
-    [[ -n $window ]] || fail "velmo $* showed no window within 30 s"
-    sleep 0.5
+    window=""
+    poll 300 found_window || fail "velmo $* showed no window within 30 s"
+    if [[ -n $wm_pid ]]; then
+        poll 50 is_active "$window" || fail "velmo $* showed its window, but it never became active"
+    fi
+}
+
+# Sets `window` to velmo's first visible window, if it shows one. A search that meets a window
+# of another program going away gives up, so it is asked again rather than left to wait.
+found_window() {
+    window=$(xdotool search --onlyvisible --pid "$velmo_pid" 2>/dev/null | head -n 1) || true
+    [[ -n $window ]]
+}
+
+is_active() {
+    [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]
+}
+
+# The program's visible windows, leaving out a tooltip that the pointer resting on a button may
+# have brought up.
+visible_windows() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$velmo_pid" 2>/dev/null || true); do
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP || echo "$id"
+    done
+}
+
+visible_count_is() {
+    [[ $(visible_windows | wc -l) -eq $1 ]]
+}
+
+visible_count_above() {
+    (($(visible_windows | wc -l) > $1))
+}
+
+# Runs the command "$@" that opens a popup menu or list and waits for one more visible window.
+opens_popup() {
+    local before
+    before=$(visible_windows | wc -l)
+    "$@"
+    poll 30 visible_count_above "$before" || fail "'$*' opened no popup"
+}
+
+# What the clipboard holds, without waiting for an owner that never answers.
+clipboard() {
+    timeout 5 xclip -o -selection clipboard 2>/dev/null || true
+}
+
+clipboard_is() {
+    [[ $(clipboard) == "$1" ]]
+}
+
+clipboard_changed() {
+    ! clipboard_is "$clipboard_mark"
+}
+
+# Puts a text of our own on the clipboard before a copy, so that a lost copy leaves the mark
+# there instead of passing on what an earlier copy left.
+mark_clipboard() {
+    clipboard_mark="mark $RANDOM$RANDOM"
+    printf '%s' "$clipboard_mark" | xclip -selection clipboard -i >/dev/null 2>&1
+    poll 30 clipboard_is "$clipboard_mark" || fail "the clipboard does not take a text"
+}
+
+# Sends the keys "$@" (a copy among them) after marking the clipboard, and prints what the copy
+# put there once it has come, or the mark after five seconds.
+copy_with() {
+    mark_clipboard
+    xdotool key --delay 100 "$@"
+    poll 50 clipboard_changed || true
+    clipboard
 }

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <chrono>
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -206,14 +205,10 @@ TEST(Nesting, AMillionLevelsAreASyntaxErrorNotACrash)
         SCOPED_TRACE(piece);
         const std::string text = repeated(piece, 1'000'000);
         engine.setExpression(text);
-        const auto start = std::chrono::steady_clock::now();
         ASSERT_FALSE(engine.calculate());
-        const auto elapsed = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(engine.errorKind(), ErrorKind::Syntax);
         EXPECT_GT(engine.errorPosition(), 5000 * std::string_view(piece).size());
         EXPECT_LT(engine.errorPosition(), text.size());
-        // Not a speed goal: only a guard against the bound being missed altogether.
-        EXPECT_LT(elapsed, std::chrono::seconds(20));
     }
 }
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "elements/core/messageboxservice.h"
 #include "elements/widgets/thiedit.h"
-#include "evaluator/engine.h"
-#include "evaluator/numbertext.h"
 #include "tests/support/maingraphfixture.h"
 
 #include <QClipboard>
@@ -76,41 +74,42 @@ TEST_F(EvaluationTest, ResultReplacesTheLineAndTheEqualityIsArchived)
     EXPECT_TRUE(m_boxes.shown().empty());
 }
 
-// The command-line evaluator's answer: the same engine with the window's evaluator settings.
-std::string engineResult(const std::string &expression)
-{
-    Engine engine;
-    engine.setArgumentCount(2);
-    engine.setAngleUnit(AngleUnit::Degrees);
-    engine.setExpression(expression);
-    return engine.calculate() ? realToText(engine.result()) : "error";
-}
-
 TEST_F(EvaluationTest, PastedTextOfAnyLengthIsKeptWholeAndEvaluated)
 {
     std::string sum = "1";
     while (sum.size() < 39'999)
         sum += "+1";
+    // 50 000 times the same 20 characters, then "1": a million and one characters.
     std::string mixed;
     while (mixed.size() < 1'000'000)
         mixed += "0.1+2.5*3-sqrt(2)/7+";
     mixed += "1";
-    for (const std::string &expression : {sum, mixed}) {
-        SCOPED_TRACE(expression.size());
+    const struct
+    {
+        const std::string &expression;
+        const char *result;
+    } rows[] = {
+        {sum, "20000"},
+        // Exactly 50 000 * (7.6 - sqrt(2)/7) + 1 = 369899.4745544779...; summed from the left in
+        // binary64, with 150 000 roundings on the way, it comes to 369899.474554262. Worked out
+        // apart from the calculator twice, with plain doubles and with exact fractions rounded
+        // to a 64-bit and then a 53-bit mantissa at every step; both agree.
+        {mixed, "369899.474554262"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.expression.size());
         click(keypad::kClear);
         clearArchive();
         focusLine();
-        QGuiApplication::clipboard()->setText(QString::fromStdString(expression));
+        QGuiApplication::clipboard()->setText(QString::fromStdString(row.expression));
         type(Qt::Key_V, Qt::ControlModifier);
-        ASSERT_EQ(line().size(), expression.size());
-        EXPECT_EQ(line(), expression) << "the pasted text, whole";
+        ASSERT_EQ(line().size(), row.expression.size());
+        EXPECT_EQ(line(), row.expression) << "the pasted text, whole";
 
         type(Qt::Key_Return);
-        const std::string result = engineResult(expression);
-        EXPECT_EQ(line(), result);
-        EXPECT_EQ(archive(), std::vector<std::string> {expression + "=" + result});
+        EXPECT_EQ(line(), row.result);
+        EXPECT_EQ(archive(), std::vector<std::string> {row.expression + "=" + row.result});
     }
-    EXPECT_EQ(engineResult(sum), "20000");
     EXPECT_TRUE(m_boxes.shown().empty());
 }
 

@@ -3,11 +3,12 @@
 #include "elements/widgets/thiedit.h"
 #include "elements/widgets/thiimgbtn.h"
 #include "elements/widgets/thimainform.h"
+#include "tests/mainwindow/showwitness.h"
 #include "tests/support/maingraphfixture.h"
 #include "tests/support/memorysettings.h"
 
-#include <QEvent>
 #include <QTest>
+#include <QWindow>
 
 #include <functional>
 #include <optional>
@@ -280,25 +281,6 @@ const StartRow kStartRows[] = {
     {"EmptyFloat", std::nullopt, "", 300, false, {}, {"no"}},
 };
 
-// Notes the window's state the moment it is first shown.
-class ShowWitness : public QObject
-{
-public:
-    std::optional<int> height;
-    std::optional<bool> onTop;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && !height) {
-            auto *form = static_cast<QWidget *>(watched);
-            height = form->height();
-            onTop = form->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-        }
-        return false;
-    }
-};
-
 class SavedSettingsTest : public MenuModesFixture, public testing::WithParamInterface<StartRow>
 { };
 
@@ -310,12 +292,16 @@ TEST_P(SavedSettingsTest, AreAppliedBeforeTheWindowIsShown)
     if (row.floatMode)
         m_settings.preset(kFloatKey, kValueName, *row.floatMode);
     build();
-    ShowWitness witness;
-    graph().form.installEventFilter(&witness);
+    std::optional<int> heightWhenShown;
+    std::optional<bool> onTopWhenShown;
+    ShowWitness witness(graph().form, [&] {
+        heightWhenShown = graph().form.height();
+        onTopWhenShown = graph().form.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
     start();
 
-    EXPECT_EQ(witness.height, row.height);
-    EXPECT_EQ(witness.onTop, row.floatOn);
+    EXPECT_EQ(heightWhenShown, row.height);
+    EXPECT_EQ(onTopWhenShown, row.floatOn);
     EXPECT_EQ(height(), row.height);
     // Centred while still 300 high: the view is applied after the window was placed.
     EXPECT_EQ(graph().form.pos(), kCentredTopLeft);
@@ -433,7 +419,9 @@ TEST_F(WindowStatesTest, FocusFlagFollowsTheLineThroughEveryWindowState)
         {"minimise and restore",
          [this] {
              graph().form.showMinimized();
-             QTest::qWait(20);
+             EXPECT_TRUE(QTest::qWaitFor([this] {
+                 return graph().form.windowHandle()->windowStates() == Qt::WindowMinimized;
+             }));
              graph().form.showNormal();
              graph().form.activateWindow();
              EXPECT_TRUE(QTest::qWaitForWindowActive(&graph().form));

@@ -5,9 +5,8 @@
 #include "elements/core/thivaluestore.h"
 #include "elements/widgets/thimainform.h"
 #include "mainwindow/startswitch.h"
+#include "tests/mainwindow/showwitness.h"
 #include "tests/support/maingraphfixture.h"
-
-#include <QEvent>
 
 #include <optional>
 #include <string>
@@ -40,21 +39,6 @@ TEST(StartSwitchTest, OnlyAFirstArgumentOfExactlySlashIhAsksForTheInfoBox)
     }
 }
 
-// Notes the focus flag at the moment the window is first shown.
-class ShowWitness : public QObject
-{
-public:
-    std::optional<TData> flagWhenShown;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && !flagWhenShown)
-            flagWhenShown = *NamedValues::slot("EditControl");
-        return false;
-    }
-};
-
 using StartupTest = MainGraphFixture;
 
 TEST_F(StartupTest, NothingTravelsWhileTheGraphIsBuilt)
@@ -76,12 +60,12 @@ TEST_F(StartupTest, NothingTravelsWhileTheGraphIsBuilt)
 TEST_F(StartupTest, CreationEventResetsTheFocusFlagBeforeTheWindowIsShown)
 {
     build();
-    ShowWitness witness;
-    graph().form.installEventFilter(&witness);
+    std::optional<TData> flagWhenShown;
+    ShowWitness witness(graph().form, [&] { flagWhenShown = *NamedValues::slot("EditControl"); });
     start();
 
-    ASSERT_TRUE(witness.flagWhenShown.has_value()) << "the window was never shown";
-    EXPECT_EQ(*witness.flagWhenShown, TData(0));
+    ASSERT_TRUE(flagWhenShown.has_value()) << "the window was never shown";
+    EXPECT_EQ(*flagWhenShown, TData(0));
     EXPECT_EQ(focusFlag(), TData(0));
     EXPECT_TRUE(graph().form.isVisible());
     EXPECT_EQ(StartupList::size(), 0);

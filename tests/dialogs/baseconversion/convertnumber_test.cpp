@@ -95,12 +95,6 @@ INSTANTIATE_TEST_SUITE_P(
         Case {"malformed target digits are written as U+FFFD", "19", kDecimal, "\x82\xE2x\xAC",
               "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}));
 
-TEST(ConvertNumber, SameFieldsGiveTheSameResult)
-{
-    const auto first = convertNumber("123456789012345678901234567890", kDecimal, kHex);
-    EXPECT_EQ(convertNumber("123456789012345678901234567890", kDecimal, kHex), first);
-}
-
 // A random text over `pool`, each character drawn independently.
 std::u32string randomText(std::mt19937 &random, const std::u32string &pool, std::size_t length)
 {

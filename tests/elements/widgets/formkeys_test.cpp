@@ -8,6 +8,7 @@
 #include "tests/elements/widgets/picturehelpers.h"
 #include "tests/support/recorder.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -128,7 +129,8 @@ TEST_F(FormKeysTest, StayingOnTopKeepsTheNativeWindowAndTheLinesFocus)
 
     for (bool on : {true, false}) {
         m_main.setStaysOnTop(on);
-        QTest::qWait(20);
+        // Whatever the change set off in the window system has arrived.
+        QCoreApplication::processEvents();
         EXPECT_EQ(m_main.winId(), native) << "on " << on;
         EXPECT_EQ(m_main.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), on);
         EXPECT_TRUE(m_main.isVisible());

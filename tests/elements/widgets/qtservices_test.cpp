@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -338,11 +337,12 @@ TEST_F(QtShellServiceTest, GuideThroughALinkOrNotAPlainFileOpensNothing)
 
 TEST(QtScreenServiceTest, SizeOfThePrimaryScreen)
 {
-    const QSize size = QGuiApplication::primaryScreen()->geometry().size();
+    if (QGuiApplication::platformName() != QStringLiteral("offscreen"))
+        GTEST_SKIP() << "only the offscreen platform's screen has a size known beforehand";
+    // The one screen the offscreen platform makes when nothing configures it.
     const ScreenSize answered = QtScreenService().size();
-    EXPECT_EQ(answered.width, size.width());
-    EXPECT_EQ(answered.height, size.height());
-    EXPECT_GT(answered.width, 0);
+    EXPECT_EQ(answered.width, 800);
+    EXPECT_EQ(answered.height, 800);
 }
 
 // What the box looked like while it was up.

@@ -137,7 +137,7 @@ TEST_F(WindowDragTest, PressOnAControlNeverStartsAMove)
 TEST_F(WindowDragTest, DoubleClickOnTheBackgroundIsTwoMoveRequests)
 {
     QTest::mouseDClick(m_form.windowHandle(), Qt::LeftButton, {}, QPoint(200, 200));
-    EXPECT_GE(m_drag.moves, 2);
+    EXPECT_EQ(m_drag.moves, 2);
     EXPECT_EQ(m_form.presses, 0) << "the double click must not reach the form as a press";
 }
 

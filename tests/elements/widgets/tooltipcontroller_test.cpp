@@ -6,6 +6,7 @@
 #include "tests/support/opengate.h"
 #include "tests/support/recorder.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLabel>
@@ -33,12 +34,22 @@ protected:
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(&m_button, &leave);
     }
-    // The timers are driven by hand where waiting would only slow the test.
+    // The timers are driven by hand: a test that waited would depend on the machine's load.
     void elapse(const QBasicTimer &timer)
     {
         ASSERT_TRUE(timer.isActive());
         QTimerEvent tick(timer.timerId());
         QApplication::sendEvent(m_tip, &tick);
+    }
+    /// The interval the event loop runs `timer` with, in milliseconds, or -1 when it does not.
+    int intervalOf(const QBasicTimer &timer) const
+    {
+        const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(m_tip);
+        for (const QAbstractEventDispatcher::TimerInfo &info : timers) {
+            if (info.timerId == timer.timerId())
+                return info.interval;
+        }
+        return -1;
     }
     void showTip()
     {
@@ -69,17 +80,16 @@ TEST(ToolTipAttachTest, OnlyControlsWithAHintGetATooltip)
     EXPECT_TRUE(plain.accessibleDescription().isEmpty());
 }
 
-TEST_F(ToolTipTest, ShowsOnlyAfterThePointerHasRestedHalfASecond)
+TEST_F(ToolTipTest, ShowsOnlyAfterThePointerHasRestedHalfASecondForFiveSeconds)
 {
     ASSERT_NE(m_tip, nullptr);
     pointerEnters();
     EXPECT_FALSE(m_tip->isShowing());
-    EXPECT_TRUE(m_tip->delayTimer().isActive());
-    QTest::qWait(100);
-    EXPECT_FALSE(m_tip->isShowing()) << "shown before the delay";
-    EXPECT_TRUE(QTest::qWaitFor([this] { return m_tip->isShowing(); }, 3000));
+    EXPECT_EQ(intervalOf(m_tip->delayTimer()), 500);
+    elapse(m_tip->delayTimer());
+    EXPECT_TRUE(m_tip->isShowing());
     EXPECT_EQ(m_tip->tipWindow()->text(), QStringLiteral("Закрыть"));
-    EXPECT_TRUE(m_tip->showTimer().isActive());
+    EXPECT_EQ(intervalOf(m_tip->showTimer()), 5000);
 }
 
 TEST_F(ToolTipTest, HidesWhenTheShowTimeIsOverAndStaysHiddenUntilThePointerLeaves)
