@@ -16,28 +16,34 @@ namespace velmo {
 
 namespace {
 
-// The pixels are read in place from the program's own data, or kept from the resource system's
-// decompression, with no image decoder involved.
-QImage readStored(const QString &path)
+// The stored picture that `pick` finds in the bytes of the resource at `path`. The pixels are
+// read in place from the program's own data (the build stores them uncompressed), or else kept
+// from the resource system's decompression; no image decoder is involved.
+template<class Pick> QImage readStored(const QString &path, Pick pick)
 {
     const QResource resource(path);
     if (!resource.isValid())
         return {};
     if (resource.compressionAlgorithm() == QResource::NoCompression)
         return viewStoredPicture(
-            QByteArrayView(reinterpret_cast<const char *>(resource.data()), resource.size()));
-    return loadStoredPicture(resource.uncompressedData());
+            pick(QByteArrayView(reinterpret_cast<const char *>(resource.data()), resource.size())));
+    const QByteArray bytes = resource.uncompressedData();
+    return loadStoredPicture(pick(QByteArrayView(bytes)).toByteArray());
+}
+
+QByteArrayView whole(QByteArrayView bytes)
+{
+    return bytes;
 }
 
 } // namespace
 
-QString bitmapPath(int number, int scale)
+QString bitmapPackPath(int scale)
 {
-    Q_ASSERT(number >= 0 && number < kBitmapCount);
     Q_ASSERT(scale == 1 || scale == 2);
     if (scale == 1)
-        return QStringLiteral(":/bitmaps/BITMAP%1.pixels").arg(number);
-    return QStringLiteral(":/bitmaps/BITMAP%1@%2x.pixels").arg(number).arg(scale);
+        return QStringLiteral(":/bitmaps/pictures.pack");
+    return QStringLiteral(":/bitmaps/pictures@%1x.pack").arg(scale);
 }
 
 int bitmapScale(qreal devicePixelRatio)
@@ -47,8 +53,11 @@ int bitmapScale(qreal devicePixelRatio)
 
 QImage bitmap(int number, qreal devicePixelRatio)
 {
+    Q_ASSERT(number >= 0 && number < kBitmapCount);
     const int scale = bitmapScale(devicePixelRatio);
-    QImage image = readStored(bitmapPath(number, scale));
+    QImage image = readStored(bitmapPackPath(scale), [number](QByteArrayView pack) {
+        return packedPicture(pack, number);
+    });
     image.setDevicePixelRatio(scale);
     return image;
 }
@@ -62,7 +71,7 @@ QString iconPath(int size)
 
 QImage iconPicture(int size)
 {
-    return readStored(iconPath(size));
+    return readStored(iconPath(size), whole);
 }
 
 QIcon programIcon()

@@ -14,10 +14,10 @@ class QImage;
 // velmo::resources registers them; no init call is needed.
 namespace velmo {
 
-/// Resource path of the picture BITMAPn drawn for `scale` device pixels per pixel (1 or 2), e.g.
-/// ":/bitmaps/BITMAP28.pixels" or ":/bitmaps/BITMAP28@2x.pixels", in the stored form of
+/// Resource path of the skin pictures drawn for `scale` device pixels per pixel (1 or 2),
+/// ":/bitmaps/pictures.pack" or ":/bitmaps/pictures@2x.pack": BITMAP0, BITMAP1... as a pack of
 /// storedpicture.h.
-QString bitmapPath(int number, int scale = 1);
+QString bitmapPackPath(int scale = 1);
 
 /// The scale of the pictures that suit a screen of `devicePixelRatio`: 2 above 1, else 1.
 int bitmapScale(qreal devicePixelRatio);

@@ -47,6 +47,7 @@ inline constexpr Button kMinimize {{210, 4, 28, 26}, 24};
 inline constexpr Button kFloatOn {{238, 4, 24, 26}, 26};
 inline constexpr Button kFloatOff {{238, 4, 24, 26}, 1};
 inline constexpr Button kClose {{262, 4, 32, 26}, 22};
+inline constexpr Button kTitleButtons[] = {kMinimize, kFloatOn, kFloatOff, kClose};
 
 // The two strips under the title.
 inline constexpr Button kAboutStrip {{11, 37, 110, 19}, 74};

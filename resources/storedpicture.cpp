@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -17,6 +18,11 @@ namespace {
 
 constexpr char kMagic[] = "VPIX";
 constexpr qsizetype kHeaderSize = 16;
+constexpr char kPackMagic[] = "VPAK";
+constexpr qsizetype kPackHeaderSize = 8;
+constexpr qsizetype kPackEntrySize = 8;
+// More than a skin could ever hold; a bound on what a damaged count may make us read.
+constexpr std::uint32_t kMaxPackCount = 65536;
 
 bool isStoredFormat(QImage::Format format)
 {
@@ -104,6 +110,60 @@ QImage viewStoredPicture(QByteArrayView stored)
     if (reinterpret_cast<quintptr>(pixels) % alignof(std::uint32_t) != 0)
         return picture.copy();
     return picture;
+}
+
+QByteArray storePicturePack(const std::vector<QImage> &pictures, const std::vector<int> &first)
+{
+    const int count = int(pictures.size());
+    std::vector<int> order;
+    for (const int number : first) {
+        if (number >= 0 && number < count && std::ranges::find(order, number) == order.end())
+            order.push_back(number);
+    }
+    for (int number = 0; number < count; ++number) {
+        if (std::ranges::find(order, number) == order.end())
+            order.push_back(number);
+    }
+
+    std::vector<QByteArray> stored(pictures.size());
+    for (int number = 0; number < count; ++number)
+        stored[size_t(number)] = storePicture(pictures[size_t(number)]);
+    // Every stored picture is a whole number of 32-bit words, so each starts where the one
+    // before ended and all stay as aligned as the block.
+    std::vector<std::uint32_t> offsets(pictures.size());
+    auto offset = std::uint32_t(kPackHeaderSize + kPackEntrySize * count);
+    for (const int number : order) {
+        offsets[size_t(number)] = offset;
+        offset += std::uint32_t(stored[size_t(number)].size());
+    }
+
+    QByteArray pack;
+    pack.reserve(offset);
+    pack.append(kPackMagic, 4);
+    appendNumber(pack, std::uint32_t(count));
+    for (int number = 0; number < count; ++number) {
+        appendNumber(pack, offsets[size_t(number)]);
+        appendNumber(pack, std::uint32_t(stored[size_t(number)].size()));
+    }
+    for (const int number : order)
+        pack.append(stored[size_t(number)]);
+    return pack;
+}
+
+QByteArrayView packedPicture(QByteArrayView pack, int number)
+{
+    if (pack.size() < kPackHeaderSize || std::memcmp(pack.data(), kPackMagic, 4) != 0)
+        return {};
+    const std::uint32_t count = numberAt(pack, 4);
+    if (count > kMaxPackCount || number < 0 || std::uint32_t(number) >= count
+        || pack.size() < kPackHeaderSize + kPackEntrySize * qsizetype(count))
+        return {};
+    const qsizetype entry = kPackHeaderSize + kPackEntrySize * number;
+    const qsizetype offset = numberAt(pack, entry);
+    const qsizetype size = numberAt(pack, entry + 4);
+    if (offset > pack.size() || size > pack.size() - offset)
+        return {};
+    return pack.sliced(offset, size);
 }
 
 } // namespace velmo

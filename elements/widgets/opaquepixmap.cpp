@@ -13,6 +13,10 @@ QPixmap opaquePixmap(const QPixmap &picture)
 
 QPixmap opaquePixmap(const QImage &picture)
 {
+    // The skin's pictures are stored without alpha: they become pixmaps as they are, sharing
+    // their pixels, where two conversions of a whole window's picture would cost start-up time.
+    if (!picture.hasAlphaChannel())
+        return QPixmap::fromImage(picture);
     // Un-premultiplied first, so that dropping alpha keeps the stored colours.
     const QImage straight = picture.convertToFormat(QImage::Format_ARGB32);
     return QPixmap::fromImage(straight.convertToFormat(QImage::Format_RGB32));

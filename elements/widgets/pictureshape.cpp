@@ -14,25 +14,46 @@ namespace {
 
 using Runs = std::vector<QRect>;
 
-// Which pixels of one logical row lie inside the shape. A picture with a device pixel ratio of
-// n has n×n device pixels per logical pixel; the logical pixel is inside when any of them
-// differs from the key colour, so nothing drawn is cut off at the edge.
-std::vector<bool> insideRow(const QImage &pixels, int y, int scale, QRgb key)
+// Marks in `inside` (one entry a logical pixel) the pixels of one device row that differ from
+// the key colour, `Scale` device pixels to a logical one. XOR with the key leaves colour bits only
+// where a device pixel differs from it. The scale is fixed at compile time so that the loop is
+// plain arithmetic: it runs over the whole window at start-up.
+template<int Scale> void markDifferences(const QRgb *line, QRgb key, std::vector<char> &inside)
 {
-    const int width = pixels.width() / scale;
-    std::vector<bool> inside(size_t(width), false);
+    const size_t width = inside.size();
+    for (size_t x = 0; x < width; ++x) {
+        QRgb difference = 0;
+        for (size_t part = 0; part < Scale; ++part)
+            difference |= line[x * Scale + part] ^ key;
+        inside[x] |= char((difference & RGB_MASK) != 0);
+    }
+}
+
+// Which pixels of logical row `y` lie inside the shape, into `inside`. A picture with a device
+// pixel ratio of n has n×n device pixels per logical pixel; the logical pixel is inside when any
+// of them differs from the key colour, so nothing drawn is cut off at the edge.
+void markInsideRow(const QImage &pixels, int y, int scale, QRgb key, std::vector<char> &inside)
+{
+    std::fill(inside.begin(), inside.end(), char(0));
     for (int row = y * scale; row < (y + 1) * scale; ++row) {
         const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(row));
-        for (int x = 0; x < width * scale; ++x) {
-            if ((line[x] & RGB_MASK) != key)
-                inside[size_t(x / scale)] = true;
+        switch (scale) {
+        case 1:
+            markDifferences<1>(line, key, inside);
+            break;
+        case 2:
+            markDifferences<2>(line, key, inside);
+            break;
+        default:
+            for (size_t x = 0; x < inside.size() * size_t(scale); ++x)
+                inside[x / size_t(scale)] |= char(((line[x] ^ key) & RGB_MASK) != 0);
+            break;
         }
     }
-    return inside;
 }
 
 // Runs of one logical row of pixels inside the shape.
-Runs rowRuns(const std::vector<bool> &inside, int y)
+Runs rowRuns(const std::vector<char> &inside, int y)
 {
     Runs runs;
     const int width = int(inside.size());
@@ -73,8 +94,10 @@ QRegion shapeFromPicture(const QImage &picture, QRgb keyColour)
     std::vector<QRect> rects;
     Runs band;
     size_t bandStart = 0;
+    std::vector<char> inside(size_t(pixels.width() / scale));
     for (int y = 0; y < height; ++y) {
-        Runs runs = rowRuns(insideRow(pixels, y, scale, key), y);
+        markInsideRow(pixels, y, scale, key, inside);
+        Runs runs = rowRuns(inside, y);
         if (!runs.empty() && !band.empty() && band.front().bottom() == y - 1
             && sameColumns(band, runs)) {
             for (size_t i = 0; i < runs.size(); ++i)

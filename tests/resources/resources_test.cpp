@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -121,10 +122,10 @@ TEST(Bitmaps, MainBackgroundHasNoPixelOfTheShapeKeyColour)
     }
 }
 
-TEST(Bitmaps, PathsFollowThePictureNumbers)
+TEST(Bitmaps, PathsFollowTheScale)
 {
-    EXPECT_EQ(velmo::bitmapPath(28), QStringLiteral(":/bitmaps/BITMAP28.pixels"));
-    EXPECT_EQ(velmo::bitmapPath(28, 2), QStringLiteral(":/bitmaps/BITMAP28@2x.pixels"));
+    EXPECT_EQ(velmo::bitmapPackPath(1), QStringLiteral(":/bitmaps/pictures.pack"));
+    EXPECT_EQ(velmo::bitmapPackPath(2), QStringLiteral(":/bitmaps/pictures@2x.pack"));
     EXPECT_EQ(velmo::legendPath(), QStringLiteral(":/text/STR1"));
 }
 
@@ -175,6 +176,33 @@ TEST(StoredPictures, KeepFormatAndAlphaAndRejectWhatIsNotAStoredPicture)
     EXPECT_TRUE(velmo::viewStoredPicture(cut).isNull());
     EXPECT_TRUE(velmo::loadStoredPicture(QByteArrayLiteral("\x89PNG\r\n\x1a\n")).isNull());
     EXPECT_TRUE(velmo::loadStoredPicture(QByteArray()).isNull());
+}
+
+TEST(StoredPictures, PackHoldsEveryNumberWithTheFirstOnesInFrontAndRejectsDamage)
+{
+    std::vector<QImage> pictures;
+    for (const int side : {1, 2, 3, 4}) {
+        QImage picture(side, side, QImage::Format_RGB32);
+        picture.fill(qRgb(side, 2 * side, 3 * side));
+        pictures.push_back(picture);
+    }
+    const QByteArray pack = velmo::storePicturePack(pictures, {3, 1, 3, 9});
+    for (int number = 0; number < 4; ++number)
+        EXPECT_EQ(velmo::viewStoredPicture(velmo::packedPicture(pack, number)), pictures[number]);
+    // 3 and 1 lead, in that order; the unknown 9 and the second 3 are ignored.
+    const auto at = [&pack](int number) {
+        return velmo::packedPicture(pack, number).data() - pack.constData();
+    };
+    EXPECT_EQ(at(3), 8 + 8 * 4);
+    EXPECT_LT(at(3), at(1));
+    EXPECT_LT(at(1), at(0));
+    EXPECT_LT(at(0), at(2));
+
+    EXPECT_TRUE(velmo::packedPicture(pack, 4).isEmpty());
+    EXPECT_TRUE(velmo::packedPicture(pack, -1).isEmpty());
+    EXPECT_TRUE(velmo::packedPicture(pack.first(pack.size() - 1), 2).isEmpty());
+    EXPECT_TRUE(velmo::packedPicture(pack.first(20), 3).isEmpty());
+    EXPECT_TRUE(velmo::packedPicture(velmo::storePicture(pictures[0]), 0).isEmpty());
 }
 
 } // namespace
