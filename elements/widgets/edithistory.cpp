@@ -77,7 +77,8 @@ TextEdit EditHistory::reverse(std::deque<TextEdit> &from, std::deque<TextEdit> &
 void EditHistory::keepWithinBudget(qsizetype textLength)
 {
     const qsizetype budget = std::max(kMinimumBudget, textLength);
-    qsizetype kept = keptCharacters(m_undo) + keptCharacters(m_redo);
+    // Only a new step asks, and a new step has just emptied the redo list.
+    qsizetype kept = keptCharacters(m_undo);
     while (kept > budget && m_undo.size() > 1) {
         kept -= m_undo.front().text.size();
         m_undo.pop_front();

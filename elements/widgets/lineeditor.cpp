@@ -199,12 +199,16 @@ void LineEditor::replace(qsizetype start, qsizetype length, const QString &with,
 
 void LineEditor::apply(const TextEdit &edit)
 {
-    const QString removed = m_text.mid(edit.start, edit.length);
+    // Compared where it stands; the removed text is copied only for a screen reader to be told it,
+    // since a step may take out megabytes.
+    const bool changed = QStringView(m_text).mid(edit.start, edit.length) != edit.text;
+    const bool tellScreenReader = QAccessible::isActive();
+    const QString removed = tellScreenReader ? m_text.mid(edit.start, edit.length) : QString();
     const qsizetype oldCursor = m_cursor;
     const bool hadSelection = hasSelectedText();
     m_text.replace(edit.start, edit.length, edit.text);
     m_cursor = m_anchor = edit.start + edit.text.size();
-    if (QAccessible::isActive()) {
+    if (tellScreenReader) {
         if (removed.isEmpty())
             notifyAccessibility(QAccessibleTextInsertEvent(this, int(edit.start), edit.text));
         else if (edit.text.isEmpty())
@@ -218,7 +222,7 @@ void LineEditor::apply(const TextEdit &edit)
         Q_EMIT cursorPositionChanged(static_cast<int>(oldCursor), static_cast<int>(m_cursor));
     if (hadSelection)
         Q_EMIT selectionChanged();
-    if (removed != edit.text)
+    if (changed)
         Q_EMIT textChanged(m_text);
 }
 

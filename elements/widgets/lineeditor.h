@@ -57,7 +57,7 @@ public:
     void cut();
     void copy() const;
     /// Pastes the clipboard's text over the selection or at the caret, as one undo step.
-    virtual void paste();
+    void paste();
     /// Deletes the selection, or the character after the caret.
     void del();
     /// Deletes the selection, or the character before the caret.

@@ -47,11 +47,6 @@ void THIEdit::writeText(const TData &value)
         raiseChange();
 }
 
-void THIEdit::pasteText()
-{
-    paste();
-}
-
 void THIEdit::focusInEvent(QFocusEvent *event)
 {
     LineEditor::focusInEvent(event);

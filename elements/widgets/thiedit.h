@@ -22,9 +22,6 @@ public:
     THIEdit(QWidget *parent, const QRect &geometry, const QString &initialText = QString(),
             const QString &hint = QString());
 
-    /// Pastes the clipboard's text over the selection or at the caret, as Ctrl+V and the context
-    /// menu do.
-    void pasteText();
     /// The paste item of the box's context menu (or of a standard line edit's), or null.
     static QAction *pasteAction(const QMenu &menu);
 

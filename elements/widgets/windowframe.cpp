@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 
-#if defined(VELMO_X11_FRAME) && QT_CONFIG(xcb)
+#if defined(VELMO_HAS_XCB) && QT_CONFIG(xcb)
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -15,7 +15,7 @@ namespace velmo {
 
 namespace {
 
-#if defined(VELMO_X11_FRAME) && QT_CONFIG(xcb)
+#if defined(VELMO_HAS_XCB) && QT_CONFIG(xcb)
 // The frame extents as the window manager set them on the window, in device pixels. Qt's own
 // answer rounds each side to whole logical pixels, which at a scale of 2 can be off by one.
 std::optional<QMarginsF> x11FrameExtents(xcb_connection_t *connection, QWindow &window)
@@ -53,7 +53,7 @@ std::optional<QMarginsF> reportedFrame(QWindow &window)
 {
     if (!window.handle())
         return std::nullopt;
-#if defined(VELMO_X11_FRAME) && QT_CONFIG(xcb)
+#if defined(VELMO_HAS_XCB) && QT_CONFIG(xcb)
     // Other platforms may answer for X11 too (offscreen does, for OpenGL), without a connection.
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

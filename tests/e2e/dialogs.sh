@@ -31,11 +31,6 @@ screen_width=1280
 screen_height=1024
 main_title="Velmo калькулятор+ v 1.0"
 
-# A left click at logical (x, y) of window $1's client area.
-click_in() {
-    xdotool mousemove --window "$1" $(($2 * scale)) $(($3 * scale)) click 1
-}
-
 # The calculator's buttons, at their centres.
 power_button=(177 206)
 root_button=(177 237)
@@ -57,17 +52,6 @@ only_main_visible() {
     poll 30 visible_count_is 1
 }
 
-active_name_is() {
-    [[ $(xdotool getwindowname "$(xdotool getactivewindow 2>/dev/null)" 2>/dev/null) == "$1" ]]
-}
-
-# Waits for the active window to be the one called $1 and prints its id.
-wait_active() {
-    poll 50 active_name_is "$1" \
-        || fail "the active window is '$(xdotool getwindowname "$(xdotool getactivewindow)")', not '$1'"
-    xdotool getactivewindow
-}
-
 # Waits for every dialog to be gone and the main window to be active again.
 wait_main() {
     only_main_visible || fail "$1 left the dialog open"
@@ -78,13 +62,6 @@ wait_main() {
 open_dialog() {
     click_in "$window" "$1" "$2"
     dialog=$(wait_active "$3")
-}
-
-# Opens the conversion dialog from the main menu: "Вид" first, the conversion second.
-open_conversion() {
-    opens_popup click_in "$window" 128 37
-    xdotool key --delay 150 Down Down Return
-    dialog=$(wait_active "Перевод чисел в другие системы")
 }
 
 frame_reported() {

@@ -30,32 +30,25 @@ received="$out/received.txt"
 yes '1+' | tr -d '\n' | head -c $((5 * 1024 * 1024)) >"$pasted" || true
 { cat "$pasted"; printf 7; } >"$expected"
 
-click_in() {
-    xdotool mousemove --window "$1" "$2" "$3" click 1
-    sleep 0.3
-}
-
 # Puts the file $1 on the clipboard; xclip serves it until another owner takes the clipboard.
 offer_clipboard() {
     xclip -selection clipboard -i <"$1"
 }
 
+# Reads the clipboard into $received; true once it holds something else than the mark.
+clipboard_saved_and_changed() {
+    timeout 30 xclip -o -selection clipboard >"$received" 2>/dev/null \
+        && ! cmp -s "$received" <(printf '%s' "$clipboard_mark")
+}
+
 # Copies the field at ($2, $3) of window $1 with Ctrl+A Ctrl+C and waits until the clipboard holds
 # something else than the mark put there before, so that an old text cannot pass for the answer.
 copy_field() {
-    local started=$SECONDS
-    printf 'mark-%s' "$RANDOM" >"$out/mark.txt"
-    offer_clipboard "$out/mark.txt"
+    mark_clipboard
     click_in "$1" "$2" "$3"
     xdotool key ctrl+a ctrl+c
-    while ((SECONDS - started < deadline)); do
-        if timeout 30 xclip -o -selection clipboard >"$received" 2>/dev/null \
-            && ! cmp -s "$received" "$out/mark.txt"; then
-            return 0
-        fi
-        sleep 0.5
-    done
-    fail "the field's text did not reach the clipboard within $deadline s"
+    poll $((deadline * 10)) clipboard_saved_and_changed \
+        || fail "the field's text did not reach the clipboard within $deadline s"
 }
 
 # Pastes the long text into the field at ($2, $3) of window $1, types 7 at the end and checks the
@@ -79,21 +72,7 @@ echo "program memory at the start: $(grep VmRSS "/proc/$velmo_pid/status" | tr -
 paste_and_type "$window" 150 145 "the expression line"
 echo "program memory after it: $(grep VmRSS "/proc/$velmo_pid/status" | tr -s ' ')"
 
-# The conversion dialog from the main menu ("Вид" first, the conversion second).
-click_in "$window" 128 37
-xdotool key --delay 150 Down Down Return
-dialog=""
-for _ in $(seq 30); do
-    id=$(xdotool getactivewindow 2>/dev/null || true)
-    if [[ $(xdotool getwindowname "$id" 2>/dev/null || true) == "Перевод чисел в другие системы" ]]
-    then
-        dialog=$id
-        break
-    fi
-    sleep 0.1
-done
-[[ -n $dialog ]] || fail "the conversion dialog did not open"
-sleep 0.3
+open_conversion
 paste_and_type "$dialog" 30 34 "the conversion dialog's number field"
 echo "program memory after it: $(grep VmRSS "/proc/$velmo_pid/status" | tr -s ' ')"
 

@@ -38,12 +38,11 @@ export WAYLAND_DISPLAY=velmo-test
 weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 \
     >"$out/weston.log" 2>&1 &
 weston_pid=$!
-for _ in $(seq 100); do
+weston_listens() {
     kill -0 "$weston_pid" 2>/dev/null || { cat "$out/weston.log" >&2; fail "weston ended at its start"; }
-    [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]] && break
-    sleep 0.1
-done
-[[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]] || fail "weston did not start within 10 s"
+    [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]]
+}
+poll 100 weston_listens || fail "weston did not start within 10 s"
 
 # Settings stay out of the user's own; the toolkit's caches are still held at exit.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0

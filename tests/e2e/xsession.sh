@@ -185,6 +185,31 @@ opens_popup() {
     poll 30 visible_count_above "$before" || fail "'$*' opened no popup"
 }
 
+# A left click at logical (x, y) of window $1's client area; `scale` is the program's device
+# pixels per logical pixel (1 unless the script sets it).
+click_in() {
+    xdotool mousemove --window "$1" $(($2 * ${scale:-1})) $(($3 * ${scale:-1})) click 1
+}
+
+active_name_is() {
+    [[ $(xdotool getwindowname "$(xdotool getactivewindow 2>/dev/null)" 2>/dev/null) == "$1" ]]
+}
+
+# Waits for the active window to be the one called $1 and prints its id.
+wait_active() {
+    poll 50 active_name_is "$1" \
+        || fail "the active window is '$(xdotool getwindowname "$(xdotool getactivewindow)")', not '$1'"
+    xdotool getactivewindow
+}
+
+# Opens the conversion dialog from the main menu ("Вид" first, the conversion second) and sets
+# `dialog` to it.
+open_conversion() {
+    opens_popup click_in "$window" 128 37
+    xdotool key --delay 150 Down Down Return
+    dialog=$(wait_active "Перевод чисел в другие системы")
+}
+
 # What the clipboard holds, without waiting for an owner that never answers.
 clipboard() {
     timeout 5 xclip -o -selection clipboard 2>/dev/null || true

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/velmo-eval/blockio.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -40,7 +41,9 @@ bool BlockWriter::flush()
 
 bool LineReader::takeLine(std::string_view &line)
 {
-    const std::size_t end = m_buffer.find('\n', m_start);
+    // What was searched before holds no line break: a line longer than a block is searched once,
+    // block by block, not again from its start after every read.
+    const std::size_t end = m_buffer.find('\n', std::max(m_start, m_searched));
     if (end == std::string::npos)
         return false;
     line = std::string_view(m_buffer).substr(m_start, end - m_start);
@@ -63,6 +66,8 @@ void LineReader::fill()
     m_buffer.erase(0, m_start);
     m_start = 0;
     const std::size_t kept = m_buffer.size();
+    // A read follows a search that found no line break in what is kept.
+    m_searched = kept;
     m_buffer.resize(kept + kBlockSize);
     for (;;) {
         const auto got = read(m_fd, m_buffer.data() + kept, kBlockSize);

@@ -70,6 +70,8 @@ private:
     int m_fd;
     std::string m_buffer;
     std::size_t m_start = 0;
+    // Where the search for the next line break goes on from.
+    std::size_t m_searched = 0;
     bool m_ended = false;
     int m_error = 0;
 };
