@@ -142,13 +142,20 @@ bool focusOn(velmo::THIEdit &field)
     return field.hasFocus();
 }
 
+// The memory held now, and what it grew by since `before`, per pasted character.
+void reportMemory(benchmark::State &state, double before)
+{
+    const double resident = residentBytes();
+    state.counters["rss_MB"] = resident / (1024.0 * 1024.0);
+    state.counters["extra_bytes_per_char"] = (resident - before) / kPasted;
+}
+
 void report(benchmark::State &state, velmo::THIEdit &field, double before)
 {
     if (field.text().size() < kPasted)
         state.SkipWithError("the field should hold the whole pasted text");
     state.counters["text_chars"] = static_cast<double>(field.text().size());
-    state.counters["rss_MB"] = residentBytes() / (1024.0 * 1024.0);
-    state.counters["extra_bytes_per_char"] = (residentBytes() - before) / kPasted;
+    reportMemory(state, before);
 }
 
 void pasteInto(benchmark::State &state, velmo::THIEdit &field)
@@ -222,8 +229,7 @@ void enterOnTheLongLine(benchmark::State &state)
     }
     if (line.text() != QString::number(expression.size() / 2 + 1))
         state.SkipWithError("the line should show the sum");
-    state.counters["rss_MB"] = residentBytes() / (1024.0 * 1024.0);
-    state.counters["extra_bytes_per_char"] = (residentBytes() - before) / kPasted;
+    reportMemory(state, before);
     state.SetLabel("Enter on 5 MB until the result and the archived equality are painted");
 }
 

@@ -17,10 +17,7 @@ out=${2:?usage: calculator.sh VELMO OUTPUT_DIR}
 source "$(dirname "$0")/xsession.sh"
 require_tools Xvfb xdpyinfo xdotool xclip xprop openbox
 
-start_display 91 139 || fail "no X display could be started"
-echo "X server on $DISPLAY"
-start_window_manager
-isolate_program
+start_desktop 91 139
 echo "openbox runs"
 
 velmo_ended() {

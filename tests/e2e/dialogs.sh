@@ -19,11 +19,7 @@ out=${2:?usage: dialogs.sh VELMO OUTPUT_DIR}
 source "$(dirname "$0")/xsession.sh"
 require_tools Xvfb xdpyinfo xdotool xclip xprop xwininfo openbox
 
-start_display 140 189 || fail "no X display could be started"
-echo "X server on $DISPLAY"
-# A window manager frames the dialogs, activates windows and hands out the focus, as on a desktop.
-start_window_manager
-isolate_program
+start_desktop 140 189
 
 # Device pixels per logical pixel of the program; the coordinates below are logical.
 scale=1

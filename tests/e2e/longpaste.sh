@@ -16,10 +16,7 @@ out=${2:?usage: longpaste.sh VELMO OUTPUT_DIR}
 source "$(dirname "$0")/xsession.sh"
 require_tools Xvfb xdpyinfo xdotool xclip xprop openbox cmp
 
-start_display 240 289 || fail "no X display could be started"
-echo "X server on $DISPLAY"
-start_window_manager
-isolate_program
+start_desktop 240 289
 
 # Generous: the program may be a sanitized build, and the machine a busy one.
 deadline=120

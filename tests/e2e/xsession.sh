@@ -112,6 +112,15 @@ isolate_program() {
     mkdir -p "$XDG_CONFIG_HOME"
 }
 
+# A private desktop for the program: an X server numbered from $1 to $2, with openbox to frame,
+# activate and focus the windows, and the program kept out of the user's settings.
+start_desktop() {
+    start_display "$1" "$2" || fail "no X display could be started"
+    echo "X server on $DISPLAY"
+    start_window_manager
+    isolate_program
+}
+
 # Runs the command "$@" every tenth of a second until it succeeds, for at most $1 tenths; fails
 # when it never does. Every wait for the program goes through here or through `holds`, so a slow
 # machine only makes a check take longer.
