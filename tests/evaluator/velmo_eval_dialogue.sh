@@ -9,6 +9,8 @@ set -uo pipefail
 eval_program=${1:?usage: velmo_eval_dialogue.sh VELMO_EVAL}
 
 coproc EVAL { exec "$eval_program"; }
+# bash clears EVAL_PID as soon as the coprocess ends, which may be before the wait below.
+eval_pid=$EVAL_PID
 failures=0
 # Each question and its answer; "%0" reads the previous answer, so the order is checked too.
 dialogue=(
@@ -37,7 +39,7 @@ done
 # Closing its input ends it with the status of its answers: one failed.
 exec {EVAL[1]}>&-
 status=0
-wait "$EVAL_PID" || status=$?
+wait "$eval_pid" || status=$?
 if [[ $status -ne 1 ]]; then
     echo "FAIL: exit status $status after the input closed, expected 1" >&2
     failures=$((failures + 1))
