@@ -37,9 +37,9 @@ THIEdit::THIEdit(QWidget *parent, const QRect &geometry, const QString &initialT
 
 void THIEdit::writeText(const TData &value)
 {
-    const int caret = hasSelectedText() ? selectionStart()
-        : m_placeOnLeaving >= 0         ? m_placeOnLeaving
-                                        : cursorPosition();
+    int caret = hasSelectedText() ? selectionStart() : cursorPosition();
+    if (!hasFocus() && m_placeOnLeaving >= 0)
+        caret = m_placeOnLeaving;
     const QString newText = QString::fromStdString(value.toText());
     // The box reports only real changes, but a write is a change event even when the text is
     // the same.
@@ -61,9 +61,10 @@ void THIEdit::focusInEvent(QFocusEvent *event)
 
 void THIEdit::focusOutEvent(QFocusEvent *event)
 {
-    const int place = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int place = hasSelectedText() ? selectionStart() : -1;
     LineEditor::focusOutEvent(event);
-    m_placeOnLeaving = place;
+    if (!hasSelectedText())
+        m_placeOnLeaving = place;
     if (event->reason() != Qt::PopupFocusReason)
         focusLost.fire(TData());
 }

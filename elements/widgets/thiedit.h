@@ -53,8 +53,8 @@ protected:
 private:
     void raiseChange();
 
-    // Where a write puts the caret back, kept when the focus leaves (which drops the selection)
-    // until the caret moves again.
+    // The start of the selection the focus took away when it left, where a write puts the caret
+    // back while the box is without the focus and its caret has not moved since; -1 for none.
     int m_placeOnLeaving = -1;
 };
 
