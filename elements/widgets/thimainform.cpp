@@ -175,6 +175,10 @@ bool THIMainForm::eventFilter(QObject *watched, QEvent *event)
     // leaves it to that control.
     if (watched != m_keyWindow || event->type() != QEvent::KeyPress)
         return false;
+    // An open popup menu or list owns the keys. Where the window system keeps the keyboard on
+    // this window meanwhile (Wayland), they still pass here on their way to the popup.
+    if (QApplication::activePopupWidget())
+        return false;
     handKeyDown(*static_cast<QKeyEvent *>(event));
     return false;
 }
