@@ -75,6 +75,7 @@ THIMainForm::THIMainForm(const QString &caption, QSize size)
 {
     s_mainForm = this;
     setWindowTitle(caption);
+    setBaseSize(size); // see resizeHeight
     setFixedSize(size);
     setFont(controlsFont());
     // The picture is the whole background: nothing is erased under it.
@@ -314,8 +315,14 @@ void THIMainForm::fitOuterSize()
 
 void THIMainForm::resizeHeight(int height)
 {
-    if (height > 0)
-        setFixedHeight(height);
+    if (height <= 0)
+        return;
+    // At a fractional scale the toolkit asks the window manager to size the window in steps of
+    // the device pixels of one logical pixel (2 at 1.75). Counted from a base of 0 those steps
+    // miss an odd size such as 525, and the window would lose its last row and column; from a
+    // base of the window's own size it needs none.
+    setBaseSize(width(), height);
+    setFixedHeight(height);
 }
 
 } // namespace velmo

@@ -4,8 +4,8 @@
 # 2 + 3 =, types 7 m 2 Enter, copies each equality from the archive through its popup menu, clicks
 # through a tooltip, types into the clicked line after each change of the window's state (float on
 # and off, lite and normal view, minimise and restore), drags the window by its background with
-# each mouse button, and closes the program with its own button. A short run without a window
-# manager follows.
+# each mouse button, and closes the program with its own button; at a scale of 1.75 it switches to
+# the lite view and back. A short run without a window manager follows.
 #
 # Usage: calculator.sh VELMO OUTPUT_DIR
 # Exits 77 (skipped) when the X tools it needs are missing.
@@ -239,6 +239,31 @@ click_at 278 17
 expect_exit "after its close button"
 echo "ok: the close button ends the program"
 
+window_size() {
+    xdotool getwindowgeometry "$window" | awk '/Geometry:/ { print $2 }'
+}
+
+window_size_is() {
+    [[ $(window_size) == "$1" ]]
+}
+
+# At a fractional scale the lite view and back leave the window as it started: 300 logical pixels
+# are 525 device pixels at 1.75, and the skin's border runs along its last row and column.
+QT_SCALE_FACTOR=1.75 launch
+window_size_is 525x525 || fail "at 1.75 the window starts $(window_size), not 525x525"
+for step in "2 525x280" "1 525x525"; do
+    read -r view size <<<"$step"
+    # The menu strip at (140, 45), "Вид", into its submenu, the view.
+    opens_popup xdotool mousemove --window "$window" 245 79 click 1
+    xdotool key --delay 150 Down
+    opens_popup xdotool key Right
+    ((view == 2)) && xdotool key Down
+    xdotool key Return
+    poll 50 window_size_is "$size" || fail "at 1.75 view $view left the window $(window_size), not $size"
+done
+click_at 487 30
+expect_exit "after its close button at 1.75"
+echo "ok: at 1.75 the lite view and back leave the window 525x525"
 
 # Without a window manager, as a bare X server runs it: the keys still reach the line once.
 stop_window_manager
