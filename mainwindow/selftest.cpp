@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/selftest.h"
 
-#include "elements/widgets/lineeditor.h"
+#include "elements/widgets/lineedit/lineeditor.h"
 #include "elements/widgets/thimainform.h"
 
 #include <QApplication>

@@ -2,7 +2,8 @@
 // A long paste as a user meets it: the main window's graph, started as the program starts it, on
 // the X platform with the calculator's fonts. Five megabytes go onto the system clipboard and in
 // with Ctrl+V, into the expression line and into the conversion dialog's number field; then one
-// key is typed at the end of that text. Every figure runs until the window has painted the change
+// key is typed at the end of that text; and the word steps and a double click in one word of five
+// million digits. Every figure runs until the window has painted the change
 // and no event is left, and the memory the long text costs is reported beside it.
 
 #include "archive/archiveports.h"
@@ -21,6 +22,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -245,9 +247,89 @@ void keyAtTheEndOfADialogField(benchmark::State &state)
     state.SetLabel("a key after 5 MB in the conversion dialog's number field");
 }
 
+// Five megabytes of one digit: a single word, which every word step and a double click in its
+// middle must cross from end to end.
+QString oneLongWord()
+{
+    return QString(kPasted, QLatin1Char('7'));
+}
+
+// `act` on the line holding one long word with the caret at `caret`, until painted and idle.
+template<typename Act> void stepInTheLongWord(benchmark::State &state, qsizetype caret, Act act)
+{
+    velmo::THIEdit &line = calculator().line();
+    if (!focusOn(line))
+        state.SkipWithError("the line should get the focus");
+    const QString word = oneLongWord();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (line.text() != word)
+            line.setText(word);
+        line.setCursorPosition(static_cast<int>(caret));
+        Calculator::settle(line.window());
+        state.ResumeTiming();
+        act(line);
+        Calculator::settle(line.window());
+    }
+}
+
+void wordLeftInALongWord(benchmark::State &state)
+{
+    stepInTheLongWord(state, kPasted, [](velmo::THIEdit &line) {
+        Calculator::press(line, Qt::Key_Left, QString(), Qt::ControlModifier);
+    });
+    if (calculator().line().cursorPosition() != 0)
+        state.SkipWithError("Ctrl+Left should cross the whole word");
+    state.SetLabel("Ctrl+Left at the end of 5 MB of one digit until painted");
+}
+
+void wordRightInALongWord(benchmark::State &state)
+{
+    stepInTheLongWord(state, 0, [](velmo::THIEdit &line) {
+        Calculator::press(line, Qt::Key_Right, QString(), Qt::ControlModifier);
+    });
+    if (calculator().line().cursorPosition() != kPasted)
+        state.SkipWithError("Ctrl+Right should cross the whole word");
+    state.SetLabel("Ctrl+Right at the start of 5 MB of one digit until painted");
+}
+
+void wordDeleteInALongWord(benchmark::State &state)
+{
+    stepInTheLongWord(state, kPasted / 2, [](velmo::THIEdit &line) {
+        Calculator::press(line, Qt::Key_Delete, QString(), Qt::ControlModifier);
+    });
+    if (calculator().line().text().size() != kPasted / 2)
+        state.SkipWithError("Ctrl+Delete should take the rest of the word");
+    state.SetLabel("Ctrl+Delete in the middle of 5 MB of one digit until painted");
+}
+
+void doubleClickInALongWord(benchmark::State &state)
+{
+    stepInTheLongWord(state, kPasted / 2, [](velmo::THIEdit &line) {
+        const QPoint middle = line.rect().center();
+        QWindow *window = line.window()->windowHandle();
+        const QPointF at = line.mapTo(line.window(), middle);
+        const QPointF global = line.mapToGlobal(middle);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                        QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, at, global, Qt::LeftButton,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(window, &event);
+        }
+    });
+    if (calculator().line().selectedText().size() != kPasted)
+        state.SkipWithError("a double click should select the whole word");
+    state.SetLabel("a double click in the middle of 5 MB of one digit until painted");
+}
+
 BENCHMARK(pasteIntoTheLine)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(keyAtTheEndOfTheLine)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 BENCHMARK(enterOnTheLongLine)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(wordLeftInALongWord)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+BENCHMARK(wordRightInALongWord)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+BENCHMARK(wordDeleteInALongWord)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+BENCHMARK(doubleClickInALongWord)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 BENCHMARK(pasteIntoADialogField)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(keyAtTheEndOfADialogField)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 

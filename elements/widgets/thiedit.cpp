@@ -32,11 +32,14 @@ THIEdit::THIEdit(QWidget *parent, const QRect &geometry, const QString &initialT
     ToolTipController::attach(this, hint);
     // Connected only now, so the initial text is not reported as a change.
     connect(this, &LineEditor::textChanged, this, &THIEdit::raiseChange);
+    connect(this, &LineEditor::cursorPositionChanged, this, [this] { m_placeOnLeaving = -1; });
 }
 
 void THIEdit::writeText(const TData &value)
 {
-    const int caret = hasSelectedText() ? selectionStart() : cursorPosition();
+    int caret = hasSelectedText() ? selectionStart() : cursorPosition();
+    if (!hasFocus() && m_placeOnLeaving >= 0)
+        caret = m_placeOnLeaving;
     const QString newText = QString::fromStdString(value.toText());
     // The box reports only real changes, but a write is a change event even when the text is
     // the same.
@@ -49,6 +52,7 @@ void THIEdit::writeText(const TData &value)
 
 void THIEdit::focusInEvent(QFocusEvent *event)
 {
+    m_placeOnLeaving = -1;
     LineEditor::focusInEvent(event);
     // A popup menu takes the keyboard only while it runs; the box keeps the focus meanwhile.
     if (event->reason() != Qt::PopupFocusReason)
@@ -57,7 +61,10 @@ void THIEdit::focusInEvent(QFocusEvent *event)
 
 void THIEdit::focusOutEvent(QFocusEvent *event)
 {
+    const int place = hasSelectedText() ? selectionStart() : -1;
     LineEditor::focusOutEvent(event);
+    if (!hasSelectedText())
+        m_placeOnLeaving = place;
     if (event->reason() != Qt::PopupFocusReason)
         focusLost.fire(TData());
 }

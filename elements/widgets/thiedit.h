@@ -4,7 +4,7 @@
 #include "elements/core/inputpoint.h"
 #include "elements/core/outputpoint.h"
 #include "elements/core/valuepoint.h"
-#include "elements/widgets/lineeditor.h"
+#include "elements/widgets/lineedit/lineeditor.h"
 
 class QMenu;
 
@@ -26,7 +26,9 @@ public:
     static QAction *pasteAction(const QMenu &menu);
 
     /// Replaces the whole text with `value`'s text form and puts the caret back at the index where
-    /// it was (or at the end, if the new text is shorter). Always raises `changed`.
+    /// it was, or at the start of the selection there was (also when the box has since lost the
+    /// focus to the button that writes), or at the end if the new text is shorter. Always raises
+    /// `changed`.
     void writeText(const TData &value);
 
     /// The text changed; carries the whole new text.
@@ -50,6 +52,10 @@ protected:
 
 private:
     void raiseChange();
+
+    // The start of the selection the focus took away when it left, where a write puts the caret
+    // back while the box is without the focus and its caret has not moved since; -1 for none.
+    int m_placeOnLeaving = -1;
 };
 
 } // namespace velmo

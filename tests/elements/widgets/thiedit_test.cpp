@@ -115,6 +115,46 @@ TEST_F(THIEditTest, FocusGainedAndLost)
     EXPECT_TRUE(gained.received().front().isEmpty());
 }
 
+// A popup (the box's own context menu) takes the keyboard only while it is open: the box neither
+// loses nor gains the focus for its users then, nor drops its selection.
+TEST_F(THIEditTest, APopupTakesNoFocusFromTheBox)
+{
+    std::vector<std::string> events;
+    Recorder gained([&](const TData &) { events.push_back("gained"); });
+    Recorder lost([&](const TData &) { events.push_back("lost"); });
+    link(m_line.focusGained, gained.input);
+    link(m_line.focusLost, lost.input);
+    m_line.setText(QStringLiteral("12+345"));
+    m_line.setSelection(1, 2);
+    for (const QEvent::Type type : {QEvent::FocusOut, QEvent::FocusIn}) {
+        QFocusEvent event(type, Qt::PopupFocusReason);
+        QApplication::sendEvent(&m_line, &event);
+    }
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(m_line.selectedText(), QStringLiteral("2+"));
+}
+
+// A button that writes into the line takes the focus from it first, which drops the selection;
+// the caret still comes back at the selection's start.
+TEST_F(THIEditTest, AButtonsWriteCountsFromTheSelectionTheLineHad)
+{
+    THIImgBtn button(&m_form, QRect(10, 160, 30, 30), plainPicture({30, 30}, Qt::red),
+                     plainPicture({30, 30}, Qt::green));
+    m_form.show();
+    m_form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_form));
+    m_line.setFocus();
+    m_line.setText(QStringLiteral("12+345"));
+    QTest::keyClick(&m_line, Qt::Key_Home);
+    QTest::keyClick(&m_line, Qt::Key_Right);
+    QTest::keyClick(&m_line, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(&m_line, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    ASSERT_FALSE(m_line.hasFocus());
+    m_line.write(TData("12+3451"));
+    EXPECT_EQ(m_line.cursorPosition(), 1);
+}
+
 TEST_F(THIEditTest, TextValueIsTheTextAtTheMomentOfThePull)
 {
     m_line.setText(QStringLiteral("sqrt(16)"));

@@ -22,9 +22,10 @@ public:
         QList<QTextLayout::FormatRange> formats;
     };
 
-    /// Lays out `text` from about `from` to about `to` (never splitting a surrogate pair).
+    /// Lays out `text` from about `from` to about `to` (never splitting a surrogate pair), in
+    /// the whole text's `direction`.
     LineSlice(const QString &text, qsizetype from, qsizetype to, const QFont &font,
-              const Composing &composing);
+              const Composing &composing, Qt::LayoutDirection direction);
 
     qsizetype start() const { return m_start; }
     qsizetype end() const { return m_end; }
@@ -36,8 +37,8 @@ public:
     qreal composingX(qsizetype offset) const;
     /// The caret place nearest to `x`.
     qsizetype nearest(qreal x) const;
-    /// The last caret place at or left of `x`.
-    qsizetype atOrBefore(qreal x) const;
+    /// The slice's width; its x run from 0 to that, whichever way the text reads.
+    qreal width() const { return m_layout.lineAt(0).naturalTextWidth(); }
     /// Height above the baseline.
     qreal ascent() const { return m_layout.lineAt(0).ascent(); }
     /// The line's height.

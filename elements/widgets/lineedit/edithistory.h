@@ -7,12 +7,15 @@
 
 namespace velmo {
 
-/// One replacement of a text: `length` characters at `start` give way to `text`.
+/// One replacement of a text: `length` characters at `start` give way to `text`; the caret and
+/// the anchor are at `caret` and `anchor` afterwards.
 struct TextEdit
 {
     qsizetype start = 0;
     qsizetype length = 0;
     QString text;
+    qsizetype caret = 0;
+    qsizetype anchor = 0;
 };
 
 /// The undo and redo steps of one editable text. A step keeps only what its own undoing needs:
@@ -30,9 +33,11 @@ public:
         Other
     };
 
-    /// Records that `removed` at `start` was replaced by `insertedLength` characters.
+    /// Records that `removed` at `start` was replaced by `insertedLength` characters, the caret
+    /// and the anchor having been at `caretBefore` and `anchorBefore` (where undoing puts them
+    /// back, so that an undone selection is selected again); by default, after `removed`.
     void record(Kind kind, qsizetype start, const QString &removed, qsizetype insertedLength,
-                qsizetype textLength);
+                qsizetype textLength, qsizetype caretBefore = -1, qsizetype anchorBefore = -1);
     /// The next record starts a step of its own (the caret moved, or the text was written anew).
     void separate() { m_merge = Kind::Other; }
     /// Forgets every step.
@@ -41,15 +46,16 @@ public:
     bool canUndo() const { return !m_undo.empty(); }
     bool canRedo() const { return !m_redo.empty(); }
 
-    /// The edit that takes `text` back one step; `text` is the current text, from which the redo
-    /// step is taken. Only when `canUndo`.
+    /// The edit that takes `text` back one step, with the caret and anchor the step found;
+    /// `text` is the current text, from which the redo step is taken. Only when `canUndo`.
     TextEdit undo(const QString &text);
-    /// The edit that does the last undone step again. Only when `canRedo`.
+    /// The edit that does the last undone step again, the caret after what it puts in. Only when
+    /// `canRedo`.
     TextEdit redo(const QString &text);
 
 private:
     static TextEdit reverse(std::deque<TextEdit> &from, std::deque<TextEdit> &to,
-                            const QString &text);
+                            const QString &text, bool undoing);
     void keepWithinBudget(qsizetype textLength);
 
     std::deque<TextEdit> m_undo;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "elements/widgets/edithistory.h"
+#include "elements/widgets/lineedit/edithistory.h"
 
 #include <gtest/gtest.h>
 

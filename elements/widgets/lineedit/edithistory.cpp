@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "elements/widgets/edithistory.h"
+#include "elements/widgets/lineedit/edithistory.h"
 
 #include <algorithm>
 
@@ -23,8 +23,13 @@ qsizetype keptCharacters(const std::deque<TextEdit> &steps)
 } // namespace
 
 void EditHistory::record(Kind kind, qsizetype start, const QString &removed,
-                         qsizetype insertedLength, qsizetype textLength)
+                         qsizetype insertedLength, qsizetype textLength, qsizetype caretBefore,
+                         qsizetype anchorBefore)
 {
+    if (caretBefore < 0)
+        caretBefore = start + removed.size();
+    if (anchorBefore < 0)
+        anchorBefore = caretBefore;
     m_redo.clear();
     TextEdit *last = m_undo.empty() ? nullptr : &m_undo.back();
     const bool merges = last && kind == m_merge && kind != Kind::Other;
@@ -35,11 +40,12 @@ void EditHistory::record(Kind kind, qsizetype start, const QString &removed,
                && start + removed.size() == last->start) {
         last->start = start;
         last->text.prepend(removed);
+        // The caret goes back where the first Backspace found it, which is kept.
     } else if (merges && kind == Kind::Delete && insertedLength == 0 && last->length == 0
                && start == last->start) {
         last->text.append(removed);
     } else {
-        m_undo.push_back({start, insertedLength, removed});
+        m_undo.push_back({start, insertedLength, removed, caretBefore, anchorBefore});
     }
     m_merge = kind;
     keepWithinBudget(textLength);
@@ -55,22 +61,27 @@ void EditHistory::clear()
 TextEdit EditHistory::undo(const QString &text)
 {
     m_merge = Kind::Other;
-    return reverse(m_undo, m_redo, text);
+    return reverse(m_undo, m_redo, text, true);
 }
 
 TextEdit EditHistory::redo(const QString &text)
 {
     m_merge = Kind::Other;
-    return reverse(m_redo, m_undo, text);
+    return reverse(m_redo, m_undo, text, false);
 }
 
-// A step undone is the edit back; the characters it takes out again make the opposite step.
+// A step undone is the edit back; the characters it takes out again make the opposite step. Both
+// keep the caret and anchor the original edit found: undoing puts them back there, redoing puts
+// the caret after what it inserts.
 TextEdit EditHistory::reverse(std::deque<TextEdit> &from, std::deque<TextEdit> &to,
-                              const QString &text)
+                              const QString &text, bool undoing)
 {
     TextEdit step = std::move(from.back());
     from.pop_back();
-    to.push_back({step.start, step.text.size(), text.mid(step.start, step.length)});
+    to.push_back(
+        {step.start, step.text.size(), text.mid(step.start, step.length), step.caret, step.anchor});
+    if (!undoing)
+        step.caret = step.anchor = step.start + step.text.size();
     return step;
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "elements/widgets/lineeditor.h"
+#include "elements/widgets/lineedit/lineeditor.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -132,29 +132,57 @@ TEST_F(LineEditorTest, CaretStepsOverWholeCharacters)
     EXPECT_EQ(m_editor.text(), QStringLiteral("ab"));
 }
 
-// The menu is the standard line edit's, item for item, in whatever language the toolkit speaks.
+// A text that starts right to left sits at the right side, as in the standard line edit, and a
+// click lands on the character under it.
+TEST_F(LineEditorTest, ARightToLeftTextSitsAtTheRightAndIsHitWhereShown)
+{
+    for (const char16_t *text :
+         {u"\u05E9\u05DC\u05D5\u05DD 12+3", u"\u0633\u0644\u0627\u0645 12"}) {
+        m_editor.setText(QString::fromUtf16(text));
+        m_editor.setCursorPosition(0);
+        EXPECT_TRUE(showsTextBetween(200, 275));
+        EXPECT_FALSE(showsTextBetween(3, 120));
+        QLineEdit standard(QString::fromUtf16(text), &m_window);
+        standard.setGeometry(m_editor.geometry());
+        standard.show();
+        // The standard line edit places its text as it paints.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+        for (int x = 4; x < 276; x += 6) {
+            standard.setCursorPosition(0);
+            standard.repaint();
+            QTest::mouseClick(&standard, Qt::LeftButton, Qt::NoModifier, QPoint(x, 10));
+            EXPECT_EQ(m_editor.indexAt(QPoint(x, 10)), standard.cursorPosition()) << "x " << x;
+        }
+    }
+}
+
+// The menu is the standard line edit's, item for item, in whatever language the toolkit speaks,
+// with a text on the clipboard and with an empty one (nothing to paste).
 TEST_F(LineEditorTest, ContextMenuHasTheStandardItems)
 {
-    QLineEdit standard;
-    standard.setText(QStringLiteral("1+2"));
-    standard.setSelection(0, 1);
-    m_editor.setText(QStringLiteral("1+2"));
-    m_editor.setSelection(0, 1);
-    QApplication::clipboard()->setText(QStringLiteral("5"));
-    const std::unique_ptr<QMenu> expected(standard.createStandardContextMenu());
-    const std::unique_ptr<QMenu> menu(m_editor.createStandardContextMenu());
-    EXPECT_EQ(menu->parent(), &m_editor);
-    ASSERT_EQ(menu->actions().size(), expected->actions().size());
-    for (qsizetype i = 0; i < menu->actions().size(); ++i) {
-        const QAction *ours = menu->actions().at(i);
-        const QAction *theirs = expected->actions().at(i);
-        EXPECT_EQ(ours->text(), theirs->text());
-        EXPECT_EQ(ours->isSeparator(), theirs->isSeparator()) << i;
-        EXPECT_EQ(ours->isEnabled(), theirs->isEnabled()) << theirs->text().toStdString();
+    for (const QString &clipboard : {QStringLiteral("5"), QString()}) {
+        SCOPED_TRACE(clipboard.toStdString());
+        QLineEdit standard;
+        standard.setText(QStringLiteral("1+2"));
+        standard.setSelection(0, 1);
+        m_editor.setText(QStringLiteral("1+2"));
+        m_editor.setSelection(0, 1);
+        QApplication::clipboard()->setText(clipboard);
+        const std::unique_ptr<QMenu> expected(standard.createStandardContextMenu());
+        const std::unique_ptr<QMenu> menu(m_editor.createStandardContextMenu());
+        EXPECT_EQ(menu->parent(), &m_editor);
+        ASSERT_EQ(menu->actions().size(), expected->actions().size());
+        for (qsizetype i = 0; i < menu->actions().size(); ++i) {
+            const QAction *ours = menu->actions().at(i);
+            const QAction *theirs = expected->actions().at(i);
+            EXPECT_EQ(ours->text(), theirs->text());
+            EXPECT_EQ(ours->isSeparator(), theirs->isSeparator()) << i;
+            EXPECT_EQ(ours->isEnabled(), theirs->isEnabled()) << theirs->text().toStdString();
+        }
+        // "Delete" removes the selection.
+        menu->actions().at(menu->actions().size() - 3)->trigger();
+        EXPECT_EQ(m_editor.text(), QStringLiteral("+2"));
     }
-    // "Delete" removes the selection.
-    menu->actions().at(menu->actions().size() - 3)->trigger();
-    EXPECT_EQ(m_editor.text(), QStringLiteral("+2"));
 }
 
 TEST_F(LineEditorTest, ScreenReadersReadTheTextCaretAndSelection)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's context menu: the standard line edit's items, captions and order, so that it reads
 // as every other edit box does in the user's language.
-#include "elements/widgets/lineeditor.h"
+#include "elements/widgets/lineedit/lineeditor.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -34,11 +34,11 @@ QAction *addItem(QMenu &menu, const QString &text, const char *name, bool enable
     return action;
 }
 
-// Asking for the formats only, so that a long text on the clipboard is not fetched to open a menu.
+// An empty text on the clipboard offers nothing to paste, as the standard line edit sees it.
 bool clipboardHasText()
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    return data && data->hasText();
+    return data && data->hasText() && !data->text().isEmpty();
 }
 
 } // namespace
@@ -48,7 +48,7 @@ QMenu *LineEditor::createStandardContextMenu()
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("qt_edit_menu"));
     const bool selected = hasSelectedText();
-    if (!m_readOnly) {
+    if (!isReadOnly()) {
         connect(addItem(*menu, withShortcut("&Undo", QKeySequence::Undo), "edit-undo",
                         isUndoAvailable()),
                 &QAction::triggered, this, &LineEditor::undo);
@@ -61,7 +61,7 @@ QMenu *LineEditor::createStandardContextMenu()
     }
     connect(addItem(*menu, withShortcut("&Copy", QKeySequence::Copy), "edit-copy", selected),
             &QAction::triggered, this, &LineEditor::copy);
-    if (!m_readOnly) {
+    if (!isReadOnly()) {
         connect(addItem(*menu, withShortcut("&Paste", QKeySequence::Paste), "edit-paste",
                         clipboardHasText()),
                 &QAction::triggered, this, &LineEditor::paste);
@@ -70,9 +70,9 @@ QMenu *LineEditor::createStandardContextMenu()
     }
     menu->addSeparator();
     const bool allSelected =
-        std::min(m_cursor, m_anchor) == 0 && std::max(m_cursor, m_anchor) == m_text.size();
+        m_model.selectionStart() == 0 && m_model.selectionEnd() == m_model.text().size();
     connect(addItem(*menu, withShortcut("Select All", QKeySequence::SelectAll), "select-all",
-                    !m_text.isEmpty() && !allSelected),
+                    !m_model.text().isEmpty() && !allSelected),
             &QAction::triggered, this, &LineEditor::selectAll);
     return menu;
 }

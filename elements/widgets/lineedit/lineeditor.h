@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "elements/widgets/edithistory.h"
-#include "elements/widgets/lineslice.h"
+#include "elements/widgets/lineedit/linemodel.h"
+#include "elements/widgets/lineedit/lineslice.h"
 
 #include <QBasicTimer>
 #include <QPoint>
@@ -18,7 +18,8 @@ namespace velmo {
 /// but only the stretch in view (or around the caret) is ever laid out, where a standard line
 /// edit shapes the whole text at every paint. It looks and behaves like the standard line edit:
 /// its frame, caret, selection, keys, mouse, context menu, undo and redo, input methods and
-/// accessible text.
+/// accessible text. The text, caret, selection, undo steps and keys live in a `LineModel`; the
+/// widget paints, scrolls and takes the mouse and the menu.
 class LineEditor : public QWidget
 {
     Q_OBJECT
@@ -27,17 +28,18 @@ public:
     explicit LineEditor(const QString &text = QString(), QWidget *parent = nullptr);
     ~LineEditor() override;
 
-    QString text() const { return m_text; }
+    QString text() const { return m_model.text(); }
     /// Replaces the text, puts the caret at its end and forgets the undo steps, as the standard
-    /// line edit does; raises `textChanged` only when the text differs.
+    /// line edit does; raises `textChanged` only when the text differs, and
+    /// `cursorPositionChanged` and `selectionChanged` when they changed.
     void setText(const QString &text);
     void clear();
     /// Puts `text` over the selection or at the caret, as one undo step.
     void insert(const QString &text);
 
-    int cursorPosition() const { return static_cast<int>(m_cursor); }
+    int cursorPosition() const { return static_cast<int>(m_model.caret()); }
     void setCursorPosition(int position);
-    bool hasSelectedText() const { return m_anchor != m_cursor; }
+    bool hasSelectedText() const { return m_model.hasSelection(); }
     QString selectedText() const;
     /// The selection's first index, or -1 without a selection.
     int selectionStart() const;
@@ -47,11 +49,11 @@ public:
     void selectAll();
     void deselect();
 
-    bool isReadOnly() const { return m_readOnly; }
+    bool isReadOnly() const { return m_model.isReadOnly(); }
     void setReadOnly(bool readOnly);
 
-    bool isUndoAvailable() const { return m_history.canUndo(); }
-    bool isRedoAvailable() const { return m_history.canRedo(); }
+    bool isUndoAvailable() const { return m_model.canUndo(); }
+    bool isRedoAvailable() const { return m_model.canRedo(); }
     void undo();
     void redo();
     void cut();
@@ -102,14 +104,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void replace(qsizetype start, qsizetype length, const QString &with, EditHistory::Kind kind);
-    void apply(const TextEdit &edit);
-    void moveCursor(qsizetype position, bool mark);
-    void setCaretAndAnchor(qsizetype cursor, qsizetype anchor);
-    bool handleEditingKey(QKeyEvent *event);
-    bool handleMovingKey(QKeyEvent *event);
-    void deleteTo(qsizetype position);
-    void selectWordAt(qsizetype index);
     void showCaret();
 
     void initStyleOption(QStyleOptionFrame *option) const;
@@ -119,20 +113,12 @@ private:
     qreal visibleOrigin(const LineSlice &slice) const;
     void updateView();
 
-    QString m_text;
-    qsizetype m_cursor = 0;
-    qsizetype m_anchor = 0;
-    bool m_readOnly = false;
-    EditHistory m_history;
+    LineModel m_model {this};
 
     // The view: its left edge is `m_viewShift` pixels right of the caret place before
     // `m_viewStart`, so it stays put while the text changes far from it.
     qsizetype m_viewStart = 0;
     qreal m_viewShift = 0;
-
-    LineSlice::Composing m_composing;
-    qsizetype m_composingCaret = 0;
-    bool m_composingCaretShown = true;
 
     QBasicTimer m_blink;
     bool m_caretShown = false;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the editor's text sits and which stretch of it is in view: the frame, the margins and the
 // scrolling of the standard line edit, worked out on a slice of the text around the view.
-#include "elements/widgets/lineeditor.h"
+#include "elements/widgets/lineedit/lineeditor.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -15,9 +15,17 @@ namespace velmo {
 
 namespace {
 
-// The standard line edit's room between the frame's inside and the text.
+// Metrics of the standard line edit, copied so that the editor sits and measures as it does:
+// the room between the frame's inside and the text (QLineEditPrivate::horizontalMargin and
+// verticalMargin), the width of its size hint in 'x' characters and its least text height
+// (QLineEdit::sizeHint), and the caret's rectangle around the caret's x
+// (QWidgetLineControl::rectForPos: 5 pixels to its left, the caret width plus 9 wide).
 constexpr int kHorizontalMargin = 2;
 constexpr int kVerticalMargin = 1;
+constexpr int kHintCharacters = 17;
+constexpr int kLeastTextHeight = 14;
+constexpr int kCaretRectLeft = 5;
+constexpr int kCaretRectWidth = 1 + 9;
 // Characters laid out on each side of the caret to place the view; far more than the widest
 // field shows, so the view is found exactly however narrow the characters are.
 constexpr qsizetype kReach = 512;
@@ -33,7 +41,7 @@ void LineEditor::initStyleOption(QStyleOptionFrame *option) const
     option->lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, option, this);
     option->midLineWidth = 0;
     option->state |= QStyle::State_Sunken;
-    if (m_readOnly)
+    if (isReadOnly())
         option->state |= QStyle::State_ReadOnly;
     option->features = QStyleOptionFrame::None;
 }
@@ -52,14 +60,18 @@ QRect LineEditor::lineRect() const
 
 LineSlice LineEditor::sliceAround(qsizetype index, qsizetype before, qsizetype after) const
 {
-    LineSlice::Composing composing = m_composing;
-    composing.caret = m_cursor;
-    return LineSlice(m_text, index - before, index + after, font(), composing);
+    const LineModel::Preedit &preedit = m_model.preedit();
+    const LineSlice::Composing composing {m_model.caret(), preedit.text, preedit.formats};
+    return LineSlice(m_model.text(), index - before, index + after, font(), composing,
+                     m_model.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
+// The view runs right of its anchor: to later characters in a left-to-right text, to earlier
+// ones in a right-to-left text.
 LineSlice LineEditor::visibleSlice() const
 {
-    return sliceAround(m_viewStart, kShapingContext, 2 * kReach);
+    return m_model.isRightToLeft() ? sliceAround(m_viewStart, 2 * kReach, kShapingContext)
+                                   : sliceAround(m_viewStart, kShapingContext, 2 * kReach);
 }
 
 qreal LineEditor::visibleOrigin(const LineSlice &slice) const
@@ -67,36 +79,44 @@ qreal LineEditor::visibleOrigin(const LineSlice &slice) const
     return slice.x(m_viewStart) + m_viewShift;
 }
 
-// Scrolls as the standard line edit does: the whole text from the left when it fits, else just
-// far enough to show the caret, with no room left after the end of the text.
+// Scrolls as the standard line edit does, by the caret's x (which runs leftwards in a
+// right-to-left text): a text that fits sits at the side it starts from, a longer one scrolls
+// just far enough to show the caret, with no room left past its far end.
 void LineEditor::updateView()
 {
     const int width = lineRect().width();
-    const LineSlice slice = sliceAround(m_cursor, kReach, kReach);
+    const bool rightToLeft = m_model.isRightToLeft();
+    const qsizetype caret = m_model.caret();
+    const qsizetype length = m_model.text().size();
+    const LineSlice slice = sliceAround(caret, kReach, kReach);
     const qreal caretX =
-        qRound(m_composing.text.isEmpty() ? slice.x(m_cursor) : slice.composingX(m_composingCaret));
-    const bool fromStart = slice.start() == 0;
-    const qreal used = slice.end() == m_text.size() ? qRound(slice.x(m_text.size())) + 1
-                                                    : std::numeric_limits<qreal>::max();
+        qRound(m_model.isComposing() ? slice.composingX(m_model.preedit().caret) : slice.x(caret));
+    // The text's far end is in the slice when the slice reaches the text's last character (or,
+    // right to left, its first); the standard line edit's "width used" is measured to there.
+    const bool whole = slice.start() == 0 && slice.end() == length;
+    const bool farEndIn = rightToLeft ? slice.start() == 0 : slice.end() == length;
+    const qreal used = farEndIn ? qRound(slice.width()) + 1 : std::numeric_limits<qreal>::max();
     qreal left = 0;
-    if (fromStart && used <= width) {
-        left = 0;
-    } else if (!slice.contains(m_viewStart)) {
-        left = m_cursor <= m_viewStart ? caretX : caretX - width + 1;
+    if (whole && used <= width) {
+        left = rightToLeft ? used - width + 1 : 0;
     } else {
-        const qreal scroll = slice.x(m_viewStart) + m_viewShift;
-        if (caretX - scroll >= width)
-            left = caretX - width + 1;
-        else if (caretX < scroll)
-            left = caretX;
-        else if (used - scroll < width)
-            left = used - width + 1;
-        else
-            left = scroll;
+        if (!slice.contains(m_viewStart)) {
+            left = (caret <= m_viewStart) != rightToLeft ? caretX : caretX - width + 1;
+        } else {
+            const qreal scroll = slice.x(m_viewStart) + m_viewShift;
+            if (caretX - scroll >= width)
+                left = caretX - width + 1;
+            else if (caretX < scroll)
+                left = caretX;
+            else if (used - scroll < width)
+                left = used - width + 1;
+            else
+                left = scroll;
+        }
+        left = std::max<qreal>(left, 0);
     }
-    left = std::max<qreal>(left, 0);
-    m_viewStart = slice.atOrBefore(left);
-    m_viewShift = std::max<qreal>(0, left - slice.x(m_viewStart));
+    m_viewStart = slice.nearest(left);
+    m_viewShift = left - slice.x(m_viewStart);
 }
 
 void LineEditor::paintEvent(QPaintEvent *)
@@ -116,13 +136,14 @@ void LineEditor::paintEvent(QPaintEvent *)
     QTextCharFormat highlight;
     highlight.setBackground(palette().highlight());
     highlight.setForeground(palette().highlightedText());
-    const bool selecting = hasSelectedText() && m_composing.text.isEmpty();
-    slice.draw(painter, origin, selecting ? std::min(m_cursor, m_anchor) : 0,
-               selecting ? std::max(m_cursor, m_anchor) : 0, highlight);
-    if (hasFocus() && m_caretShown && !m_readOnly && m_composingCaretShown) {
+    const bool selecting = hasSelectedText() && !m_model.isComposing();
+    slice.draw(painter, origin, selecting ? m_model.selectionStart() : 0,
+               selecting ? m_model.selectionEnd() : 0, highlight);
+    const LineModel::Preedit &preedit = m_model.preedit();
+    if (hasFocus() && m_caretShown && !isReadOnly() && preedit.caretShown) {
         const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this);
-        slice.drawCaret(painter, origin, m_cursor,
-                        m_composing.text.isEmpty() ? 0 : m_composingCaret, width);
+        slice.drawCaret(painter, origin, m_model.caret(), m_model.isComposing() ? preedit.caret : 0,
+                        width);
     }
 }
 
@@ -135,7 +156,7 @@ int LineEditor::indexAt(QPoint point) const
 QRect LineEditor::characterRect(int index) const
 {
     const LineSlice slice = visibleSlice();
-    if (index < 0 || index >= m_text.size() || !slice.contains(index + 1))
+    if (index < 0 || index >= m_model.text().size() || !slice.contains(index + 1))
         return {};
     const QRect line = lineRect();
     const qreal shift = line.left() - visibleOrigin(slice);
@@ -149,18 +170,19 @@ QRect LineEditor::caretRect() const
 {
     const LineSlice slice = visibleSlice();
     const QRect line = lineRect();
-    const qreal x =
-        m_composing.text.isEmpty() ? slice.x(m_cursor) : slice.composingX(m_composingCaret);
+    const qreal x = m_model.isComposing() ? slice.composingX(m_model.preedit().caret)
+                                          : slice.x(m_model.caret());
     const int left = qRound(line.left() - visibleOrigin(slice) + x);
-    return {left - 5, line.top(), 10, line.height() + 1};
+    return {left - kCaretRectLeft, line.top(), kCaretRectWidth, line.height() + 1};
 }
 
 QSize LineEditor::sizeHint() const
 {
     ensurePolished();
     const QFontMetrics metrics(font());
-    const int height = std::max(metrics.height(), 14) + 2 * kVerticalMargin;
-    const int width = metrics.horizontalAdvance(QLatin1Char('x')) * 17 + 2 * kHorizontalMargin;
+    const int height = std::max(metrics.height(), kLeastTextHeight) + 2 * kVerticalMargin;
+    const int width =
+        metrics.horizontalAdvance(QLatin1Char('x')) * kHintCharacters + 2 * kHorizontalMargin;
     QStyleOptionFrame option;
     initStyleOption(&option);
     return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "elements/widgets/lineslice.h"
+#include "elements/widgets/lineedit/lineslice.h"
 
 #include <QPainter>
 #include <QTextOption>
@@ -34,7 +34,7 @@ qsizetype clampedBoundary(const QString &text, qsizetype index)
 } // namespace
 
 LineSlice::LineSlice(const QString &text, qsizetype from, qsizetype to, const QFont &font,
-                     const Composing &composing)
+                     const Composing &composing, Qt::LayoutDirection direction)
     : m_start(clampedBoundary(text, from))
     , m_end(clampedBoundary(text, to))
     , m_caret(std::clamp(composing.caret, m_start, m_end))
@@ -43,7 +43,7 @@ LineSlice::LineSlice(const QString &text, qsizetype from, qsizetype to, const QF
 {
     QTextOption option = m_layout.textOption();
     option.setFlags(QTextOption::IncludeTrailingSpaces);
-    option.setTextDirection(Qt::LeftToRight);
+    option.setTextDirection(direction);
     m_layout.setTextOption(option);
     m_layout.setCacheEnabled(true);
     if (m_composingLength > 0) {
@@ -87,14 +87,6 @@ qreal LineSlice::composingX(qsizetype offset) const
 qsizetype LineSlice::nearest(qreal x) const
 {
     return indexOf(m_layout.lineAt(0).xToCursor(x, QTextLine::CursorBetweenCharacters));
-}
-
-qsizetype LineSlice::atOrBefore(qreal x) const
-{
-    int position = m_layout.lineAt(0).xToCursor(x, QTextLine::CursorBetweenCharacters);
-    while (position > 0 && m_layout.lineAt(0).cursorToX(position) > x)
-        position = m_layout.previousCursorPosition(position);
-    return indexOf(position);
 }
 
 void LineSlice::draw(QPainter &painter, QPointF origin, qsizetype selectionStart,
