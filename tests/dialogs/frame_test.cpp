@@ -38,11 +38,12 @@ const DialogRow kDialogs[] = {
     {"Перевод чисел в другие системы", {318, 135}, false, {320, 130}, kButtonFace},
 };
 
-// With no window manager to say its frame, a dialog is centred as if framed by 3 pixels at the
-// sides and the bottom and 22 at the top.
-QPoint centredOnTheScreen(QSize client)
+// Centred on the screen by its outer size: the client area and the frame the window system
+// reports round it.
+QPoint centredOnTheScreen(const QWidget &form)
 {
-    return QPoint((1280 - (client.width() + 6)) / 2, (1024 - (client.height() + 25)) / 2);
+    const QSize outer = form.frameGeometry().size();
+    return QPoint((1280 - outer.width()) / 2, (1024 - outer.height()) / 2);
 }
 
 using DialogFrameTest = DialogFixture;
@@ -64,7 +65,8 @@ TEST_F(DialogFrameTest, HiddenAtStartWithNothingDecodedThenCentredWhenShown)
         EXPECT_TRUE(form.isVisible());
         EXPECT_EQ(form.size(), row.client);
         EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "not resizable";
-        EXPECT_EQ(form.pos(), centredOnTheScreen(row.client));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form.pos() == centredOnTheScreen(form); }))
+            << form.pos().x() << "," << form.pos().y();
         EXPECT_EQ(form.windowTitle(), QString::fromUtf8(row.caption));
         EXPECT_EQ(form.parentWidget(), &graph().form);
         EXPECT_EQ(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint), row.minimizeBox);
