@@ -22,6 +22,7 @@ struct Options
 {
     std::optional<QString> answer; ///< printed instead of starting, for --help and --version
     std::optional<QString> selfTestKeys;
+    bool reportAtExit = false;
 };
 
 // Read before the application object exists, so that --help and --version work without a
@@ -44,6 +45,10 @@ Options readOptions(int argc, char *argv[])
                                 QStringLiteral("keys"));
     selfTest.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(selfTest);
+    QCommandLineOption reportAtExit(QStringLiteral("report-at-exit"),
+                                    QStringLiteral("Report what the window shows when it closes."));
+    reportAtExit.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(reportAtExit);
     parser.addPositionalArgument(
         QStringLiteral("/ih"),
         QStringLiteral("As the first argument: show a box naming the maker instead of the "
@@ -62,6 +67,7 @@ Options readOptions(int argc, char *argv[])
         options.answer = QStringLiteral("velmo %1\n").arg(QCoreApplication::applicationVersion());
     if (parser.isSet(selfTest))
         options.selfTestKeys = parser.value(selfTest);
+    options.reportAtExit = parser.isSet(reportAtExit);
     return options;
 }
 
@@ -107,5 +113,7 @@ int main(int argc, char *argv[])
     velmo::StartupList::run();
     if (options.selfTestKeys)
         velmo::startSelfTest(*options.selfTestKeys);
+    if (options.reportAtExit)
+        velmo::reportAtExit();
     return application.exec();
 }

@@ -2,6 +2,7 @@
 #include "mainwindow/selftest.h"
 
 #include "elements/widgets/lineeditor.h"
+#include "elements/widgets/thimainform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -49,7 +50,7 @@ void sendKey(QWindow &window, QChar character)
     QCoreApplication::sendEvent(&window, &release);
 }
 
-void reportAndClose(QWidget &window)
+void reportContents(const QWidget &window)
 {
     if (const auto *line = window.findChild<LineEditor *>())
         report("line", line->text());
@@ -57,6 +58,11 @@ void reportAndClose(QWidget &window)
         if (control->isVisibleTo(&window) && !control->accessibleName().isEmpty())
             report("control", control->accessibleName());
     }
+}
+
+void reportAndClose(QWidget &window)
+{
+    reportContents(window);
     window.close();
 }
 
@@ -86,6 +92,16 @@ void startSelfTest(const QString &keys)
         poll->deleteLater();
     });
     poll->start(kPollMilliseconds);
+}
+
+void reportAtExit()
+{
+    // The main window is hidden by now but still whole: the graph goes only after the event loop.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+        report("platform", QGuiApplication::platformName());
+        if (const THIMainForm *window = THIMainForm::mainForm())
+            reportContents(*window);
+    });
 }
 
 } // namespace velmo

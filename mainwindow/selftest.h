@@ -13,4 +13,9 @@ namespace velmo {
 /// per control that is offered (its accessible name).
 void startSelfTest(const QString &keys);
 
+/// A start-up mode for tests that drive the window through the window system itself, where no
+/// outside tool can read the window back (a Wayland compositor shows a client nothing of another):
+/// writes the same report, with no typing of its own, once the main window has been closed.
+void reportAtExit();
+
 } // namespace velmo

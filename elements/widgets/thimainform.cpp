@@ -92,6 +92,7 @@ THIMainForm::THIMainForm(const QString &caption, QSize size)
 {
     s_mainForm = this;
     setWindowTitle(caption);
+    setBaseSize(size); // see resizeHeight
     setFixedSize(size);
     setFont(controlsFont());
     // The picture is the whole background: nothing is erased under it.
@@ -193,6 +194,10 @@ bool THIMainForm::eventFilter(QObject *watched, QEvent *event)
     // Watching the native window sees each key once, before it reaches the focused control, and
     // leaves it to that control.
     if (watched != m_keyWindow || event->type() != QEvent::KeyPress)
+        return false;
+    // An open popup menu or list owns the keys. Where the window system keeps the keyboard on
+    // this window meanwhile (Wayland), they still pass here on their way to the popup.
+    if (QApplication::activePopupWidget())
         return false;
     handKeyDown(*static_cast<QKeyEvent *>(event));
     return false;
@@ -368,8 +373,14 @@ void THIMainForm::recentreByReportedFrame()
 
 void THIMainForm::resizeHeight(int height)
 {
-    if (height > 0)
-        setFixedHeight(height);
+    if (height <= 0)
+        return;
+    // At a fractional scale the toolkit asks the window manager to size the window in steps of
+    // the device pixels of one logical pixel (2 at 1.75). Counted from a base of 0 those steps
+    // miss an odd size such as 525, and the window would lose its last row and column; from a
+    // base of the window's own size it needs none.
+    setBaseSize(width(), height);
+    setFixedHeight(height);
 }
 
 } // namespace velmo

@@ -53,6 +53,17 @@ bool ToolTipController::isShowing() const
 
 bool ToolTipController::eventFilter(QObject *watched, QEvent *event)
 {
+    // A press anywhere in the program, on the control or not, ends the tip; after one on the
+    // control the tip waits for the pointer to leave it.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == m_control) {
+            hideTip();
+            m_quiet = true;
+        } else if (isShowing()) {
+            hideTip();
+        }
+        return false;
+    }
     if (watched != m_control)
         return false;
     switch (event->type()) {
@@ -64,11 +75,6 @@ bool ToolTipController::eventFilter(QObject *watched, QEvent *event)
     case QEvent::HoverMove:
         pointerRests(
             m_control->mapToGlobal(static_cast<QHoverEvent *>(event)->position().toPoint()));
-        break;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        hideTip();
-        m_quiet = true;
         break;
     case QEvent::Leave:
     case QEvent::Hide:
@@ -114,21 +120,27 @@ void ToolTipController::showTip()
     tip->move(at);
     tip->show();
     m_shown.start(kShowTime, this);
+    // Presses meant for other controls pass through the tip window, and end it on their way.
+    qApp->installEventFilter(this);
 }
 
 void ToolTipController::hideTip()
 {
     m_delay.stop();
     m_shown.stop();
+    qApp->removeEventFilter(this);
     if (m_tip)
         m_tip->hide();
 }
 
 QLabel *ToolTipController::makeTipWindow()
 {
-    // Owned by the control, so it goes when the control goes.
+    // Owned by the control, so it goes when the control goes. Clicks pass through the tip to the
+    // window under it. It is asked to stay on top, as X11 keeps every tooltip anyway: a tooltip
+    // window asked for less is made anew when shown again, and the new one takes clicks.
     m_tip = new QLabel(m_control,
-                       Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
+                       Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                           | Qt::WindowTransparentForInput);
     m_tip->setAttribute(Qt::WA_ShowWithoutActivating);
     m_tip->setTextFormat(Qt::PlainText); // "&" is shown as is
     m_tip->setFont(QFont(QStringLiteral("Tahoma"), 8));

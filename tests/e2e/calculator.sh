@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real calculator on a private X server with a window manager, as on a desktop: a user clicks
-# 2 + 3 =, types 7 m 2 Enter, copies each equality from the archive through its popup menu, types
-# into the clicked line after each change of the window's state (float on and off, lite and normal
-# view, minimise and restore), drags the window by its background with each mouse button, and
-# closes the program with its own button. A short run without a window manager follows.
+# 2 + 3 =, types 7 m 2 Enter, copies each equality from the archive through its popup menu, clicks
+# through a tooltip, types into the clicked line after each change of the window's state (float on
+# and off, lite and normal view, minimise and restore), drags the window by its background with
+# each mouse button, and closes the program with its own button; at a scale of 1.75 it switches to
+# the lite view and back. A short run without a window manager follows.
 #
 # Usage: calculator.sh VELMO OUTPUT_DIR
 # Exits 77 (skipped) when the X tools it needs are missing.
@@ -190,6 +191,31 @@ expect_drag() {
     echo "ok: a drag with mouse button $button moves the window"
 }
 
+tooltip_showing() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$velmo_pid" 2>/dev/null || true); do
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP && return 0
+    done
+    return 1
+}
+
+# A tooltip lets clicks through to the window under it. xʸ (145, 191) shows its tip once, is
+# clicked and opens the power dialog; the dialog closes, the pointer still rests on xʸ, and the
+# tip shows again 20 pixels lower, over the top of √x (145, 222): a click there at once opens the
+# root dialog.
+xdotool mousemove --window "$window" 177 200
+poll 30 tooltip_showing || fail "resting on xʸ showed no tooltip"
+click_at 177 200
+wait_active "x^y" >/dev/null
+xdotool key Escape
+poll 50 is_active "$window" || fail "the power dialog did not give the calculator back the focus"
+poll 30 tooltip_showing || fail "xʸ showed no tooltip after the power dialog closed"
+click_at 182 228
+wait_active "корень" >/dev/null
+xdotool key Escape
+poll 50 is_active "$window" || fail "the root dialog did not give the calculator back the focus"
+echo "ok: a click through xʸ's tooltip opens the root dialog"
+
 expect_typing_in_line "start-up" 7 9
 switch_float on
 expect_typing_in_line "float on" 1 2
@@ -212,6 +238,32 @@ done
 click_at 278 17
 expect_exit "after its close button"
 echo "ok: the close button ends the program"
+
+window_size() {
+    xdotool getwindowgeometry "$window" | awk '/Geometry:/ { print $2 }'
+}
+
+window_size_is() {
+    [[ $(window_size) == "$1" ]]
+}
+
+# At a fractional scale the lite view and back leave the window as it started: 300 logical pixels
+# are 525 device pixels at 1.75, and the skin's border runs along its last row and column.
+QT_SCALE_FACTOR=1.75 launch
+window_size_is 525x525 || fail "at 1.75 the window starts $(window_size), not 525x525"
+for step in "2 525x280" "1 525x525"; do
+    read -r view size <<<"$step"
+    # The menu strip at (140, 45), "Вид", into its submenu, the view.
+    opens_popup xdotool mousemove --window "$window" 245 79 click 1
+    xdotool key --delay 150 Down
+    opens_popup xdotool key Right
+    ((view == 2)) && xdotool key Down
+    xdotool key Return
+    poll 50 window_size_is "$size" || fail "at 1.75 view $view left the window $(window_size), not $size"
+done
+click_at 487 30
+expect_exit "after its close button at 1.75"
+echo "ok: at 1.75 the lite view and back leave the window 525x525"
 
 # Without a window manager, as a bare X server runs it: the keys still reach the line once.
 stop_window_manager

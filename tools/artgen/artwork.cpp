@@ -13,7 +13,8 @@ PictureSet paintAllPictures()
 {
     PictureSet pictures;
     // The main window's buttons are cut from its background, so it comes first.
-    const QImage background = paintMainBackground();
+    QImage background = paintMainBackground();
+    paintFloatSlot(background);
     pictures[0] = background;
     paintTitleBar(background, pictures);
     paintKeypad(background, pictures);

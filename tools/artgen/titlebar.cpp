@@ -79,6 +79,18 @@ void paintTitleGlyph(QPainter &painter, const QRectF &rect, TitleGlyph glyph)
     }
 }
 
+// A dark groove with a light edge at the left of every inner segment of the capsule.
+void paintSeparator(QPainter &painter, const QRect &segment)
+{
+    if (segment.left() == kTitleGroup.left())
+        return;
+    const qreal x = segment.left() + 0.5;
+    painter.setPen(QPen(withAlpha(skin::kFrame, 160), 1));
+    painter.drawLine(QPointF(x, segment.top() + 3), QPointF(x, segment.bottom() - 2));
+    painter.setPen(QPen(QColor(255, 255, 255, 40), 1));
+    painter.drawLine(QPointF(x + 1, segment.top() + 3), QPointF(x + 1, segment.bottom() - 2));
+}
+
 QImage paintTitleButton(const QImage &background, const TitleButton &button, bool hover)
 {
     QImage image = backdrop(background, button.rect);
@@ -96,15 +108,7 @@ QImage paintTitleButton(const QImage &background, const TitleButton &button, boo
                        button.glyph == TitleGlyph::Close ? QColor(255, 190, 180) : skin::kHoverGlow,
                        QRectF(button.rect));
     }
-    // Separator: a dark groove with a light edge at the left of every inner segment.
-    if (button.rect.left() > kTitleGroup.left()) {
-        const qreal x = button.rect.left() + 0.5;
-        painter.setPen(QPen(withAlpha(skin::kFrame, 160), 1));
-        painter.drawLine(QPointF(x, button.rect.top() + 3), QPointF(x, button.rect.bottom() - 2));
-        painter.setPen(QPen(QColor(255, 255, 255, 40), 1));
-        painter.drawLine(QPointF(x + 1, button.rect.top() + 3),
-                         QPointF(x + 1, button.rect.bottom() - 2));
-    }
+    paintSeparator(painter, button.rect);
     paintTitleGlyph(painter, QRectF(button.rect), button.glyph);
     return image;
 }
@@ -135,6 +139,16 @@ QImage paintStrip(const QImage &background, const Strip &strip, bool hover)
 }
 
 } // namespace
+
+void paintFloatSlot(QImage &background)
+{
+    const QRect slot = layout::toQRect(layout::kFloatOn.place);
+    QPainter painter(&background);
+    prepare(painter);
+    painter.setClipRect(slot);
+    paintFace(painter, QRectF(kTitleGroup), kCapsuleRadius, skin::kTitleButton);
+    paintSeparator(painter, slot);
+}
 
 void paintTitleBar(const QImage &background, PictureSet &pictures)
 {

@@ -8,7 +8,9 @@
 #include "tests/elements/widgets/picturehelpers.h"
 #include "tests/support/recorder.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -102,6 +104,32 @@ TEST_F(FormKeysTest, KeyDownsGoNowhereWhileTheGateIsClosed)
     EventGate::open();
     EXPECT_TRUE(m_keys.received().empty());
     EXPECT_EQ(m_line.text(), QStringLiteral("7"));
+}
+
+// Where the window system keeps the keyboard on the window while a popup menu is open (Wayland),
+// the keys still arrive through the window: they are the menu's alone, and come through again
+// once it has closed.
+TEST_F(FormKeysTest, KeysTypedIntoAnOpenPopupReachNeitherTheFormNorTheLine)
+{
+    m_line.setFocus();
+    m_line.setText(QStringLiteral("2+3"));
+    QMenu menu;
+    menu.addAction(QStringLiteral("нормальный"));
+    const QAction *second = menu.addAction(QStringLiteral("lite"));
+    const QAction *chosen = nullptr;
+    QObject::connect(&menu, &QMenu::triggered, &menu, [&](QAction *action) { chosen = action; });
+    menu.popup(m_main.mapToGlobal(QPoint(150, 50)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+
+    for (Qt::Key key : {Qt::Key_1, Qt::Key_9, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
+        type(m_main, key);
+
+    EXPECT_TRUE(m_keys.received().empty());
+    EXPECT_EQ(m_line.text(), QStringLiteral("2+3"));
+    EXPECT_EQ(chosen, second) << "the menu had the keys";
+    EXPECT_FALSE(menu.isVisible());
+    type(m_main, Qt::Key_7);
+    EXPECT_EQ(codes(), std::vector<int> {55});
 }
 
 TEST_F(FormKeysTest, KeepsWatchingKeysAfterTheWindowIsRecreated)

@@ -129,11 +129,29 @@ TEST_F(ToolTipTest, PressHidesTheTipAndStillReachesTheControl)
     EXPECT_EQ(clicks.received().size(), 1u);
 }
 
+TEST_F(ToolTipTest, APressOnAnotherControlHidesTheTip)
+{
+    THIImgBtn other(&m_form, QRect(50, 10, 30, 30), plainPicture({30, 30}, Qt::blue),
+                    plainPicture({30, 30}, Qt::yellow));
+    Recorder clicks;
+    link(other.clicked, clicks.input);
+    showTip();
+    QTest::mouseClick(&other, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(m_tip->isShowing());
+    EXPECT_EQ(clicks.received().size(), 1u);
+    // Back on its own control, the tip shows again after the delay.
+    pointerEnters();
+    EXPECT_TRUE(m_tip->delayTimer().isActive());
+}
+
 TEST_F(ToolTipTest, TipWindowHasTheTooltipStyle)
 {
     showTip();
     const QLabel *window = m_tip->tipWindow();
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::ToolTip));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowTransparentForInput))
+        << "clicks pass through the tip";
     EXPECT_EQ(window->font().family(), QStringLiteral("Tahoma"));
     EXPECT_EQ(window->font().pointSize(), 8);
     EXPECT_EQ(window->margin(), 0);
