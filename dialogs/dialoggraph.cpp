@@ -49,7 +49,7 @@ DialogGraph::DialogGraph(THIMultiElement &container, THIMainForm &owner,
 {
     const layout::DialogFrame &window = settings.window;
     m_form = &make<THIMainForm>(owner, QString::fromUtf8(settings.caption),
-                                layout::toQSize(window.outer), settings.frame);
+                                layout::toQSize(window.client), settings.frame);
     m_form->setWindowIcon(owner.windowIcon());
     m_ports = &makeInterface();
     // Read when the dialog is first shown: nobody sees it before.

@@ -11,16 +11,36 @@
 
 namespace velmo::layout {
 
-/// A dialog's background picture BITMAPn, its size and the dialog window's outer size.
+/// The frame the dialogs' sizes were set for: 3 pixels at the sides and the bottom, 22 at the top
+/// (a 19-pixel caption bar on the top edge). A dialog is centred as if framed so while the window
+/// manager has not said what frame it draws.
+struct FrameWidths
+{
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+inline constexpr FrameWidths kSizesFrame {3, 22, 3, 3};
+
+/// The client area within a size set for that frame: the same on every desktop and at every
+/// scale, whatever frame the window manager draws round it.
+constexpr Size clientWithin(Size framed)
+{
+    return {framed.width - kSizesFrame.left - kSizesFrame.right,
+            framed.height - kSizesFrame.top - kSizesFrame.bottom};
+}
+
+/// A dialog's background picture BITMAPn, its size and the dialog window's client size.
 struct DialogFrame
 {
     int background;
     Size picture;
-    Size outer;
+    Size client;
 };
 
 namespace powerdialog {
-inline constexpr DialogFrame kFrame {3, {200, 150}, {199, 169}};
+inline constexpr DialogFrame kFrame {3, {200, 150}, clientWithin({199, 169})};
 inline constexpr Rect kBaseField {5, 31, 185, 20};
 inline constexpr char kBaseLabel[] = "Число:";
 inline constexpr Rect kExponentField {5, 75, 185, 20};
@@ -30,7 +50,7 @@ inline constexpr Button kCancel {{110, 105, 80, 25}, 6};
 } // namespace powerdialog
 
 namespace rootdialog {
-inline constexpr DialogFrame kFrame {8, {182, 111}, {185, 123}};
+inline constexpr DialogFrame kFrame {8, {182, 111}, clientWithin({185, 123})};
 inline constexpr Rect kOperandField {10, 35, 160, 20};
 inline constexpr char kOperandLabel[] = "Число";
 inline constexpr Button kOk {{10, 60, 70, 25}, 9};
@@ -38,7 +58,7 @@ inline constexpr Button kCancel {{100, 60, 70, 25}, 11};
 } // namespace rootdialog
 
 namespace extrafunctionsdialog {
-inline constexpr DialogFrame kFrame {13, {200, 125}, {203, 155}};
+inline constexpr DialogFrame kFrame {13, {200, 125}, clientWithin({203, 155})};
 inline constexpr Rect kArgumentField {5, 60, 185, 20};
 inline constexpr char kArgumentLabel[] = "Число:";
 inline constexpr Rect kFunctionBox {5, 8, 185, 21};
@@ -49,7 +69,7 @@ inline constexpr Button kCancel {{110, 90, 80, 25}, 16};
 } // namespace extrafunctionsdialog
 
 namespace bitoperationsdialog {
-inline constexpr DialogFrame kFrame {84, {200, 106}, {201, 110}};
+inline constexpr DialogFrame kFrame {84, {200, 106}, clientWithin({201, 110})};
 inline constexpr Rect kOperationBox {5, 8, 185, 21};
 /// No label is painted beside the list; a screen reader still needs a name for it.
 inline constexpr char kOperationBoxName[] = "Операция";
@@ -58,7 +78,7 @@ inline constexpr Button kCancel {{110, 45, 80, 25}, 87};
 } // namespace bitoperationsdialog
 
 namespace baseconversiondialog {
-inline constexpr DialogFrame kFrame {91, {320, 130}, {324, 160}};
+inline constexpr DialogFrame kFrame {91, {320, 130}, clientWithin({324, 160})};
 // The labels painted above the fields (UTF-8), also the fields' accessible names.
 inline constexpr char kNumberLabel[] = "Число:";
 inline constexpr char kSourceLabel[] = "Исх. система:";
@@ -78,13 +98,13 @@ inline constexpr char kTargetSystemsName[] = "Выбрать нужную сис
 } // namespace baseconversiondialog
 
 namespace aboutdialog {
-inline constexpr DialogFrame kFrame {18, {300, 300}, {306, 286}};
+inline constexpr DialogFrame kFrame {18, {300, 300}, clientWithin({306, 286})};
 inline constexpr Button kWebPage {{5, 201, 120, 35}, 19};
 inline constexpr char kWebPageName[] = "Наш сайт";
 } // namespace aboutdialog
 
 namespace legenddialog {
-inline constexpr DialogFrame kFrame {21, {300, 150}, {300, 150}};
+inline constexpr DialogFrame kFrame {21, {300, 150}, clientWithin({300, 150})};
 inline constexpr Rect kLegendList {5, 10, 285, 100};
 inline constexpr char kLegendListName[] = "Расшифровка обозначений";
 } // namespace legenddialog

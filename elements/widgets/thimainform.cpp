@@ -10,6 +10,7 @@
 #include "elements/widgets/pictureshape.h"
 #include "elements/widgets/virtualkey.h"
 #include "elements/widgets/windowframe.h"
+#include "resources/dialoglayout.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,6 +21,8 @@
 #include <QWindow>
 
 #include <map>
+#include <optional>
+#include <utility>
 
 namespace velmo {
 
@@ -27,17 +30,24 @@ namespace {
 
 THIMainForm *s_mainForm = nullptr;
 
-// A dialog's frame before the window system has ever reported one (and where there is none): a
-// dialog frame of 3 pixels and a caption bar of 19.
-constexpr QMarginsF kAssumedDialogFrame {3, 22, 3, 3};
+// The frame a dialog is centred by while the window manager has not said its own (or where
+// there is none).
+constexpr QMargins kAssumedDialogFrame {layout::kSizesFrame.left, layout::kSizesFrame.top,
+                                        layout::kSizesFrame.right, layout::kSizesFrame.bottom};
 
-// The frame last reported for each kind of dialog window. A window shown again is framed anew,
-// and the window manager reports that frame only some time after the window is up, often with
-// no move or resize to tell of it; the frame it will get is the one it had before.
-std::map<THIMainForm::DialogFrame, QMarginsF> &lastReportedFrames()
+// The frame each kind of dialog window was last given. Window managers that cannot tell a frame
+// before a window is shown still give the next window of the same kind the same frame.
+std::map<THIMainForm::DialogFrame, QMarginsF> &knownFrames()
 {
     static std::map<THIMainForm::DialogFrame, QMarginsF> frames;
     return frames;
+}
+
+// Whether two frames make the same outer size to the nearest logical pixel.
+bool sameOuterSize(const QMarginsF &one, const QMarginsF &other)
+{
+    return qRound(one.left() + one.right()) == qRound(other.left() + other.right())
+        && qRound(one.top() + one.bottom()) == qRound(other.top() + other.bottom());
 }
 
 QFont controlsFont()
@@ -47,11 +57,19 @@ QFont controlsFont()
 
 Qt::WindowFlags dialogFlags(THIMainForm::DialogFrame frame)
 {
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    const Qt::WindowFlags caption = Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    // A window manager minimizes a dialog together with the window it belongs to, so the window
+    // that can be minimized on its own is an ordinary window (still owned by the main window).
     if (frame == THIMainForm::DialogFrame::Single)
-        flags |= Qt::WindowMinimizeButtonHint;
-    return flags;
+        return Qt::Window | caption | Qt::WindowMinimizeButtonHint;
+    return Qt::Dialog | caption;
+}
+
+CaptionBoxes captionBoxesOf(THIMainForm::DialogFrame frame)
+{
+    return frame == THIMainForm::DialogFrame::Single ? CaptionBoxes::CloseAndMinimize
+                                                     : CaptionBoxes::Close;
 }
 
 int32_t modifiersOf(const QKeyEvent &event)
@@ -71,7 +89,6 @@ int32_t modifiersOf(const QKeyEvent &event)
 
 THIMainForm::THIMainForm(const QString &caption, QSize size)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
-    , m_outerSize(size)
 {
     s_mainForm = this;
     setWindowTitle(caption);
@@ -84,19 +101,20 @@ THIMainForm::THIMainForm(const QString &caption, QSize size)
     registerStart();
 }
 
-THIMainForm::THIMainForm(THIMainForm &owner, const QString &caption, QSize outerSize,
+THIMainForm::THIMainForm(THIMainForm &owner, const QString &caption, QSize clientSize,
                          DialogFrame frame)
     : QWidget(&owner, dialogFlags(frame))
     , m_owner(&owner)
-    , m_outerSize(outerSize)
     , m_frame(frame)
 {
     owner.m_dialogs.emplace_back(this);
     setWindowTitle(caption);
     setFont(controlsFont());
     setBackgroundColour(palette().color(QPalette::Button));
-    fitOuterSize();
-    centre(outerSize);
+    // The same inside on every desktop: the window manager's frame goes round it, so no frame
+    // reported late ever asks for a shown window to be resized.
+    setFixedSize(clientSize);
+    centre(clientSize.grownBy(kAssumedDialogFrame));
     registerStart();
 }
 
@@ -161,10 +179,11 @@ void THIMainForm::openDialog(const TData &value)
     QWidget *active = QApplication::activeWindow();
     if (active != this)
         m_returnTo = active ? active : m_owner;
-    // Sized while still hidden: a window resized on its way to the screen is placed by its client
-    // area, no longer by its frame, and would leave the centre.
     if (!isVisible())
-        fitOuterSize();
+        prepareShowing();
+    // Opened again while minimized, it comes back as it was.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
@@ -212,7 +231,7 @@ void THIMainForm::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
     // Framing the window moves its client area: the frame has been reported by now.
-    fitOuterSize();
+    recentreByReportedFrame();
 }
 
 void THIMainForm::changeEvent(QEvent *event)
@@ -220,7 +239,7 @@ void THIMainForm::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     // A window manager activates a window it has framed.
     if (event->type() == QEvent::ActivationChange)
-        fitOuterSize();
+        recentreByReportedFrame();
 }
 
 void THIMainForm::closeEvent(QCloseEvent *event)
@@ -288,29 +307,68 @@ void THIMainForm::hideDialog()
         });
     }
     m_returnTo.clear();
+    // Left before its frame was reported: it stays where it was shown.
+    m_centredBy.reset();
     hide();
 }
 
-void THIMainForm::fitOuterSize()
+void THIMainForm::prepareShowing()
 {
-    if (!isDialog())
+    // The native window is made here, on the first opening: nothing is drawn for a dialog nobody
+    // opens. Not through winId(), which would make the main window's controls native windows.
+    if (!testAttribute(Qt::WA_WState_Created))
+        create();
+    QWindow *window = windowHandle();
+    if (!window)
         return;
-    std::map<DialogFrame, QMarginsF> &lastFrames = lastReportedFrames();
-    // A hidden window has no frame, whatever the window manager left written on it.
-    if (QWindow *window = windowHandle(); window && isVisible()) {
-        if (const std::optional<QMarginsF> reported = reportedFrame(*window))
-            lastFrames[m_frame] = *reported;
+    // The toolkit writes its own hints whenever it sets the window's flags; these are the ones
+    // that hold when the window manager frames the window.
+    setCaptionBoxes(*window, captionBoxesOf(m_frame));
+    if (m_placed)
+        return;
+    m_placed = true;
+    // Transient for the application as a whole, not for the main window: some window managers
+    // (openbox) offer a minimize box whatever the hints say, and minimize the window a dialog is
+    // transient for along with it, which would leave nothing on the screen to bring either back.
+    window->setTransientParent(nullptr);
+    std::optional<QMarginsF> frame = frameBeforeShowing(*window);
+    if (!frame) {
+        const auto known = knownFrames().find(m_frame);
+        if (known != knownFrames().end())
+            frame = known->second;
     }
-    const auto last = lastFrames.find(m_frame);
-    const QMarginsF frame = last != lastFrames.end() ? last->second : kAssumedDialogFrame;
-    // While the window manager frames a window it reports places on the way that are not yet the
-    // window's own, and a resize sends the place last reported along with the size: a shown
-    // window is resized only when its frame has changed.
-    if (isVisible() && m_fittedFrame == frame)
+    m_centredBy = frame.value_or(QMarginsF(kAssumedDialogFrame));
+    if (!frame)
         return;
-    m_fittedFrame = frame;
-    // Whole logical pixels: at a scale of 2 an odd frame leaves the outer size half a pixel off.
-    setFixedSize(QSizeF(m_outerSize).shrunkBy(frame).toSize());
+    // The place is the frame's, as it was before the native window existed: the window manager
+    // puts the frame there, and a later opening finds the window where the user left it.
+    const QPoint place = centredBy(*frame);
+    move(place);
+    window->setFramePosition(place);
+}
+
+QPoint THIMainForm::centredBy(const QMarginsF &frame) const
+{
+    const QSizeF outer = QSizeF(size()).grownBy(frame);
+    const ScreenSize screen = Services::screen().size();
+    return QPoint(static_cast<int>((screen.width - outer.width()) / 2),
+                  static_cast<int>((screen.height - outer.height()) / 2));
+}
+
+void THIMainForm::recentreByReportedFrame()
+{
+    QWindow *window = windowHandle();
+    if (!m_centredBy || !window || !isVisible())
+        return;
+    const std::optional<QMarginsF> reported = reportedFrame(*window);
+    if (!reported)
+        return;
+    knownFrames()[m_frame] = *reported;
+    const QMarginsF assumed = *std::exchange(m_centredBy, std::nullopt);
+    // A window manager that could not tell its frame in advance gives one of another size: the
+    // first opening moves to the centre once, before anybody could have moved it.
+    if (!sameOuterSize(assumed, *reported))
+        window->setFramePosition(centredBy(*reported));
 }
 
 void THIMainForm::resizeHeight(int height)

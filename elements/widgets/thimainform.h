@@ -20,8 +20,8 @@ namespace velmo {
 /// A window form. Made without an owner it is the main window: frameless, of a fixed size, shaped
 /// and painted by its background picture. Made with an owner form it is a dialog window: a
 /// separate window with a caption bar that a close request only hides. Either kind is centred on
-/// the screen when made and registers a start action; every key-down inside it reaches `keyPressed`
-/// before the control with the focus handles it.
+/// the screen and registers a start action; every key-down inside it reaches `keyPressed` before
+/// the control with the focus handles it.
 class THIMainForm : public QWidget
 {
     Q_OBJECT
@@ -36,9 +36,9 @@ public:
     /// The main window with `caption` (shown on the taskbar, not drawn) and client `size`. Its
     /// start action raises `created`, then shows it.
     THIMainForm(const QString &caption, QSize size);
-    /// A dialog window owned by `owner`, of `outerSize` with its frame. Its start action raises
-    /// `created` and leaves it hidden.
-    THIMainForm(THIMainForm &owner, const QString &caption, QSize outerSize,
+    /// A dialog window owned by `owner`, of the fixed client size `clientSize`; the window
+    /// manager's frame goes round it. Its start action raises `created` and leaves it hidden.
+    THIMainForm(THIMainForm &owner, const QString &caption, QSize clientSize,
                 DialogFrame frame = DialogFrame::Dialog);
     ~THIMainForm() override;
 
@@ -104,16 +104,19 @@ private:
     void watchKeys();
     void keyDown(const TData &key);
     void hideDialog();
-    void fitOuterSize();
+    void prepareShowing();
+    QPoint centredBy(const QMarginsF &frame) const;
+    void recentreByReportedFrame();
     void resizeHeight(int height);
 
     THIMainForm *m_owner = nullptr;
     std::vector<QPointer<THIMainForm>> m_dialogs;
     QPixmap m_picture;
-    QSize m_outerSize;
     DialogFrame m_frame = DialogFrame::Dialog;
-    // The frame the size was last fitted to.
-    std::optional<QMarginsF> m_fittedFrame;
+    // Whether the dialog has been placed for its first opening.
+    bool m_placed = false;
+    // The frame the first opening was centred by, until the window manager reports the real one.
+    std::optional<QMarginsF> m_centredBy;
     bool m_keysToOwner = false;
     QPointer<QWindow> m_keyWindow;
     QPointer<QWidget> m_returnTo;

@@ -17,7 +17,7 @@ namespace {
 struct DialogRow
 {
     const char *caption;
-    QSize outer;
+    QSize client;
     bool minimizeBox;
     QSize picture;
     QColor background;
@@ -26,16 +26,25 @@ struct DialogRow
 const QColor kButtonFace = QColor();
 
 // In the main graph's creation order: power, root, extra functions, about, legend, bit
-// operations, base conversion.
+// operations, base conversion. The client areas are the same whatever frame a window manager
+// draws round them.
 const DialogRow kDialogs[] = {
-    {"x^y", {199, 169}, false, {200, 150}, kButtonFace},
-    {"корень", {185, 123}, false, {182, 111}, kButtonFace},
-    {"Доп. действия", {203, 155}, false, {200, 125}, kButtonFace},
-    {"О программе", {306, 286}, true, {300, 300}, kButtonFace},
-    {"Расшифровка обозначений", {300, 150}, false, {300, 150}, QColor(0, 128, 128)},
-    {"Битовые операции", {201, 110}, false, {200, 106}, kButtonFace},
-    {"Перевод чисел в другие системы", {324, 160}, false, {320, 130}, kButtonFace},
+    {"x^y", {193, 144}, false, {200, 150}, kButtonFace},
+    {"корень", {179, 98}, false, {182, 111}, kButtonFace},
+    {"Доп. действия", {197, 130}, false, {200, 125}, kButtonFace},
+    {"О программе", {300, 261}, true, {300, 300}, kButtonFace},
+    {"Расшифровка обозначений", {294, 125}, false, {300, 150}, QColor(0, 128, 128)},
+    {"Битовые операции", {195, 85}, false, {200, 106}, kButtonFace},
+    {"Перевод чисел в другие системы", {318, 135}, false, {320, 130}, kButtonFace},
 };
+
+// Centred on the screen by its outer size: the client area and the frame the window system
+// reports round it.
+QPoint centredOnTheScreen(const QWidget &form)
+{
+    const QSize outer = form.frameGeometry().size();
+    return QPoint((1280 - outer.width()) / 2, (1024 - outer.height()) / 2);
+}
 
 using DialogFrameTest = DialogFixture;
 
@@ -54,8 +63,10 @@ TEST_F(DialogFrameTest, HiddenAtStartWithNothingDecodedThenCentredWhenShown)
 
         open(containers[i]);
         EXPECT_TRUE(form.isVisible());
-        EXPECT_EQ(form.pos(),
-                  QPoint((1280 - row.outer.width()) / 2, (1024 - row.outer.height()) / 2));
+        EXPECT_EQ(form.size(), row.client);
+        EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "not resizable";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form.pos() == centredOnTheScreen(form); }))
+            << form.pos().x() << "," << form.pos().y();
         EXPECT_EQ(form.windowTitle(), QString::fromUtf8(row.caption));
         EXPECT_EQ(form.parentWidget(), &graph().form);
         EXPECT_EQ(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint), row.minimizeBox);

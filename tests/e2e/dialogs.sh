@@ -5,8 +5,8 @@
 # expression line, also with one Enter in an open drop-down list; Escape, the close box and Escape
 # in an open list deliver nothing and leave the line taking keys. The conversion dialog, opened
 # from the main menu, converts with its first texts and with systems chosen from its menus; a
-# digit typed in the legend lands in the expression line. Then every dialog is opened six times,
-# left a different way each time, and keeps its outer size, at the scales 1 and 2.
+# digit typed in the legend lands in the expression line. Each dialog opens centred with its own
+# client size; dialoggeometry.sh opens them again and again under several window managers.
 #
 # Usage: dialogs.sh VELMO OUTPUT_DIR
 # Exits 77 (skipped) when the X tools it needs are missing.
@@ -21,8 +21,6 @@ require_tools Xvfb xdpyinfo xdotool xclip xprop xwininfo openbox
 
 start_desktop 140 189
 
-# Device pixels per logical pixel of the program; the coordinates below are logical.
-scale=1
 screen_width=1280
 screen_height=1024
 main_title="Velmo калькулятор+ v 1.0"
@@ -33,16 +31,11 @@ root_button=(177 237)
 extra_button=(195 268)
 bits_button=(267 237)
 legend_button=(225 170)
-about_strip=(66 46)
 clear_button=(77 268)
 one_button=(25 175)
 
-# The list boxes of the extra functions and bit operations dialogs, and their Cancel buttons.
+# The list box of the extra functions and bit operations dialogs.
 list_box=(100 18)
-power_cancel=(150 117)
-root_cancel=(135 72)
-extra_cancel=(150 102)
-bits_cancel=(150 57)
 
 only_main_visible() {
     poll 30 visible_count_is 1
@@ -78,33 +71,24 @@ read_frame() {
     frame_h=$(($(sed -n 's/.*Height: *//p' <<<"$info") + top + bottom))
 }
 
-# True when the outer size is $1×$2 logical pixels and the frame is centred on the screen. A
-# window's client area is a whole number of logical pixels, so at a scale of 2 a frame of an odd
-# number of device pixels leaves the outer size and the frame's place one device pixel off at
-# best: each may be off by half a logical pixel.
+# True when the client area is $1×$2 and the frame is centred on the screen.
 frame_fits() {
     read_frame
-    centre_x=$((scale * ((screen_width / scale - $1) / 2)))
-    centre_y=$((scale * ((screen_height / scale - $2) / 2)))
-    local offsets=($((frame_w - $1 * scale)) $((frame_h - $2 * scale))
-        $((frame_x - centre_x)) $((frame_y - centre_y)))
-    local offset
-    for offset in "${offsets[@]}"; do
-        ((${offset#-} <= scale / 2)) || return 1
-    done
+    local client_w=$((frame_w - left - right)) client_h=$((frame_h - top - bottom))
+    ((client_w == $1 && client_h == $2)) || return 1
+    centre_x=$(((screen_width - frame_w) / 2))
+    centre_y=$(((screen_height - frame_h) / 2))
+    ((frame_x - centre_x <= 1 && centre_x - frame_x <= 1)) || return 1
+    ((frame_y - centre_y <= 1 && centre_y - frame_y <= 1))
 }
 
-# Waits for the dialog to have the outer size $1×$2 (frame included) and to be centred on the
-# screen; the window manager frames it a little after it is shown. $3 says which opening it is.
-check_frame() {
-    poll 30 frame_fits "$1" "$2" \
-        || fail "$3: the outer size is ${frame_w}x$frame_h device pixels at $frame_x,$frame_y," \
-            "expected $1x$2 at scale $scale centred at $centre_x,$centre_y"
-}
-
+# Waits for the dialog, just opened for the first time, to have the client area $1×$2 and its
+# frame centred on the screen; the window manager frames it a little after it is shown.
 expect_frame() {
-    check_frame "$1" "$2" "the dialog's first opening"
-    echo "ok: outer size ${frame_w}x$frame_h at $frame_x,$frame_y (frame $left $right $top $bottom)"
+    poll 30 frame_fits "$1" "$2" \
+        || fail "the dialog's client area is $((frame_w - left - right))x$((frame_h - top - bottom))" \
+            "in a frame at $frame_x,$frame_y, expected $1x$2 centred at $centre_x,$centre_y"
+    echo "ok: client area $1x$2 centred at $frame_x,$frame_y (frame $left $right $top $bottom)"
 }
 
 # The expression line's text, copied through the clipboard from the line itself.
@@ -161,7 +145,7 @@ visible_count_is 1 || fail "a dialog is visible at start-up"
 # Power: 2, Tab, 10, Enter.
 clear_line
 open_dialog "${power_button[@]}" "x^y"
-expect_frame 199 169
+expect_frame 193 144
 xdotool key --delay 100 2 Tab 1 0 Return
 wait_main "Enter"
 expect_line "2^10"
@@ -169,7 +153,7 @@ expect_line "2^10"
 # Root: 16 and the OK button.
 clear_line
 open_dialog "${root_button[@]}" "корень"
-expect_frame 185 123
+expect_frame 179 98
 xdotool key --delay 100 1 6
 click_in "$dialog" 45 72
 wait_main "OK"
@@ -178,7 +162,7 @@ expect_line "sqrt(16)"
 # Extra functions: "sin" from the list (its second row below the box), argument 30, Enter.
 clear_line
 open_dialog "${extra_button[@]}" "Доп. действия"
-expect_frame 203 155
+expect_frame 197 130
 opens_popup click_in "$dialog" "${list_box[@]}"
 click_in "$dialog" 100 59
 click_in "$dialog" 100 70
@@ -189,7 +173,7 @@ expect_line "sin(30)"
 # Bit operations: "xor" (the third row) and OK.
 clear_line
 open_dialog "${bits_button[@]}" "Битовые операции"
-expect_frame 201 110
+expect_frame 195 85
 opens_popup click_in "$dialog" "${list_box[@]}"
 click_in "$dialog" 100 79
 click_in "$dialog" 45 57
@@ -238,7 +222,7 @@ expect_line "78"
 
 # The conversion dialog from the main menu: 9 in the decimal alphabet written with "ABCDEF" is BD.
 open_conversion
-expect_frame 324 160
+expect_frame 318 135
 convert_button=(32 115)
 result_field=(200 115)
 number_field=(30 34)
@@ -275,76 +259,3 @@ if command -v import >/dev/null 2>&1; then
     xdotool key Escape
 fi
 echo "ok: the dialogs build their pieces"
-
-# Leaves the dialog by way $1: the close box, Alt+F4, Escape, Enter (OK) or its Cancel button at
-# ($2, $3).
-leave_dialog() {
-    case $1 in
-        close-box) click_close_box ;;
-        alt-f4) xdotool key alt+F4 ;;
-        escape) xdotool key Escape ;;
-        ok) xdotool key Return ;;
-        cancel) click_in "$dialog" "$2" "$3" ;;
-    esac
-    wait_main "$1"
-}
-
-# Opens the dialog $1 six times, checks its outer size $2×$3 each time and leaves it each time
-# the next of the ways given after the size.
-expect_same_size() {
-    local name=$1 width=$2 height=$3
-    shift 3
-    local ways=("$@") opening way
-    for opening in 1 2 3 4 5 6; do
-        case $name in
-            power) open_dialog "${power_button[@]}" "x^y" ;;
-            root) open_dialog "${root_button[@]}" "корень" ;;
-            extra) open_dialog "${extra_button[@]}" "Доп. действия" ;;
-            bits) open_dialog "${bits_button[@]}" "Битовые операции" ;;
-            conversion) open_conversion ;;
-            about) open_dialog "${about_strip[@]}" "О программе" ;;
-            legend) open_dialog "${legend_button[@]}" "Расшифровка обозначений" ;;
-        esac
-        way=${ways[$(((opening - 1) % ${#ways[@]}))]}
-        check_frame "$width" "$height" "opening $opening of the $name dialog"
-        if ((opening == 1)) && [[ -n ${shots:-} ]] && [[ $name == power || $name == about ]]; then
-            import -window root "$out/$name-scale-$scale.png"
-            echo "screenshot: $out/$name-scale-$scale.png"
-        fi
-        leave_dialog "$way" "${cancel[@]}"
-    done
-    echo "ok: the $name dialog is ${frame_w}x$frame_h device pixels, centred, on six openings at scale $scale"
-}
-
-# Every dialog, six times each: the piece-building dialogs are left by every way there is, the
-# others, which Escape leaves open, by the close box and Alt+F4.
-expect_sizes_kept() {
-    local piece_ways=(close-box alt-f4 escape ok cancel close-box)
-    cancel=("${power_cancel[@]}")
-    expect_same_size power 199 169 "${piece_ways[@]}"
-    cancel=("${root_cancel[@]}")
-    expect_same_size root 185 123 "${piece_ways[@]}"
-    cancel=("${extra_cancel[@]}")
-    expect_same_size extra 203 155 "${piece_ways[@]}"
-    cancel=("${bits_cancel[@]}")
-    expect_same_size bits 201 110 "${piece_ways[@]}"
-    cancel=()
-    expect_same_size conversion 324 160 close-box alt-f4
-    expect_same_size about 306 286 close-box alt-f4
-    expect_same_size legend 300 150 close-box alt-f4
-}
-
-# The conversion and legend dialogs were moved out of the way: centred again after a restart.
-kill "$velmo_pid"
-wait "$velmo_pid" 2>/dev/null || true
-shots=""
-command -v import >/dev/null 2>&1 && shots=1
-for scale in 1 2; do
-    export QT_SCALE_FACTOR=$scale
-    launch
-    expect_sizes_kept
-    kill "$velmo_pid"
-    wait "$velmo_pid" 2>/dev/null || true
-    velmo_pid=""
-done
-echo "ok: every dialog keeps its outer size"

@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What every end-to-end script needs around the real program: a private X server with openbox on
-# it, a failure report with a picture of the screen, a clean stop, and the waits and clipboard
-# reads the checks are made of. Sourced, not run; the script sets `out` (its output folder) and
-# `velmo` (the program) first and keeps `window` and `velmo_pid` up to date.
+# What every end-to-end script needs around the real program: a private X server with a window
+# manager on it (openbox unless the script names another), a failure report with a picture of the
+# screen, a clean stop, and the waits and clipboard reads the checks are made of. Sourced, not
+# run; the script sets `out` (its output folder) and `velmo` (the program) first and keeps
+# `window` and `velmo_pid` up to date.
 
 xvfb_pid=""
 wm_pid=""
@@ -36,9 +37,10 @@ fail() {
     exit 1
 }
 
+# The window manager runs in a process group of its own, with its D-Bus session where it has one.
 stop_window_manager() {
     if [[ -n $wm_pid ]]; then
-        kill "$wm_pid" 2>/dev/null || true
+        kill -- "-$wm_pid" 2>/dev/null || true
         wait "$wm_pid" 2>/dev/null || true
         wm_pid=""
     fi
@@ -88,16 +90,32 @@ start_display() {
     return 1
 }
 
-# openbox, as a desktop runs it; it is ready once it has taken the root window's manager role.
+# The window manager $1 (openbox unless named: openbox, mutter or kwin_x11), as a desktop runs it,
+# with its settings, caches and runtime files in the output folder; it is ready once it has taken
+# the root window's manager role. mutter and kwin_x11 each get a D-Bus session of their own, and
+# kwin_x11 does without compositing, which a virtual X server does not need.
 start_window_manager() {
-    openbox --sm-disable >"$out/openbox.log" 2>&1 &
+    local name=${1:-openbox}
+    local home="$out/$name-home"
+    rm -rf "$home"
+    mkdir -p "$home/config" "$home/data" "$home/cache"
+    mkdir -m 700 "$home/runtime"
+    local command
+    case $name in
+        openbox) command=(openbox --sm-disable) ;;
+        mutter) command=(dbus-run-session -- mutter --x11 --replace --sm-disable) ;;
+        kwin_x11) command=(dbus-run-session -- env KWIN_COMPOSE=N kwin_x11 --replace) ;;
+        *) fail "no window manager called $name" ;;
+    esac
+    XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" \
+        XDG_RUNTIME_DIR="$home/runtime" setsid "${command[@]}" >"$out/$name.log" 2>&1 &
     wm_pid=$!
-    for _ in $(seq 50); do
-        kill -0 "$wm_pid" 2>/dev/null || fail "openbox ended at its start"
+    for _ in $(seq 300); do
+        kill -0 "$wm_pid" 2>/dev/null || fail "$name ended at its start"
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.1
     done
-    fail "openbox did not start within 5 s"
+    fail "$name did not start within 30 s"
 }
 
 # The program runs on the X server whatever platform the tests around it use. The toolkit's own
@@ -112,12 +130,13 @@ isolate_program() {
     mkdir -p "$XDG_CONFIG_HOME"
 }
 
-# A private desktop for the program: an X server numbered from $1 to $2, with openbox to frame,
-# activate and focus the windows, and the program kept out of the user's settings.
+# A private desktop for the program: an X server numbered from $1 to $2, with a window manager
+# ($3, openbox unless named) to frame, activate and focus the windows, and the program kept out of
+# the user's settings.
 start_desktop() {
     start_display "$1" "$2" || fail "no X display could be started"
     echo "X server on $DISPLAY"
-    start_window_manager
+    start_window_manager "${3:-openbox}"
     isolate_program
 }
 

@@ -30,7 +30,7 @@ DialogLayout dialog(const char *name, const layout::DialogFrame &frame, std::vec
     return {name,
             frame.background,
             layout::toQSize(frame.picture),
-            layout::toQSize(frame.outer),
+            layout::toQSize(frame.client),
             std::move(fields),
             std::move(buttons),
             paint};
@@ -77,12 +77,6 @@ const std::vector<DialogLayout> &dialogLayouts()
         dialog("legend", legend::kFrame, {rect(legend::kLegendList)}, {}, paintLegendBackground),
     };
     return layouts;
-}
-
-QSize clientSize(QSize outer)
-{
-    // A 3-pixel frame on each side and a 19-pixel caption bar.
-    return outer - QSize(6, 25);
 }
 
 QRectF labelAbove(const QRect &field, int height)

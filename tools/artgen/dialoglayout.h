@@ -35,7 +35,7 @@ struct DialogLayout
     const char *name;          ///< a short name, for the preview files
     int background;            ///< BITMAPn of the background picture
     QSize picture;             ///< its size
-    QSize outer;               ///< outer window size, frame included
+    QSize client;              ///< the window's client area; a larger picture is cut there
     std::vector<QRect> fields; ///< edit fields and lists in creation order, client coordinates
     std::vector<DialogButton> buttons;
     BackgroundPainter paint;
@@ -43,10 +43,6 @@ struct DialogLayout
 
 /// The seven dialogs.
 const std::vector<DialogLayout> &dialogLayouts();
-
-/// The client area of a window of this outer size with a caption bar and a thin frame; what
-/// lies beyond it in a picture is hidden under the frame.
-QSize clientSize(QSize outer);
 
 /// The rectangle for a label that sits just above a field, its text on the bottom line.
 QRectF labelAbove(const QRect &field, int height = 15);

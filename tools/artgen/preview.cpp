@@ -92,7 +92,7 @@ QImage dialog(const PictureSet &pictures, const DialogLayout &layout, bool hover
 {
     // The legend window is teal under its picture; the others have the button face colour.
     const bool legend = layout.background == velmo::layout::legenddialog::kFrame.background;
-    QImage image(clientSize(layout.outer), QImage::Format_RGB32);
+    QImage image(layout.client, QImage::Format_RGB32);
     image.fill(legend ? QColor(0, 128, 128) : kButtonFace);
     QPainter painter(&image);
     painter.drawImage(0, 0, pictures.at(layout.background));

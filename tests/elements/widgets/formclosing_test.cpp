@@ -55,7 +55,7 @@ protected:
     }
 
     THIMainForm m_main {QStringLiteral("Velmo калькулятор+ v 1.0"), QSize(300, 300)};
-    THIMainForm m_power {m_main, QStringLiteral("x^y"), QSize(199, 169)};
+    THIMainForm m_power {m_main, QStringLiteral("x^y"), QSize(193, 144)};
     THIMainForm m_legend {m_main, QStringLiteral("Расшифровка обозначений"), QSize(300, 150)};
     std::vector<std::string> m_log;
 };

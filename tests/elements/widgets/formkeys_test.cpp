@@ -193,7 +193,7 @@ TEST_F(FormKeysTest, DialogHandsKeysToTheMainWindowFirstOnlyWhenAskedTo)
 
 TEST_F(FormKeysTest, MainWindowHearsADialogsKeyBeforeTheDialog)
 {
-    THIMainForm dialog(m_main, QStringLiteral("О программе"), QSize(306, 286));
+    THIMainForm dialog(m_main, QStringLiteral("О программе"), QSize(300, 261));
     dialog.setKeysToOwner(true);
     std::vector<std::string> order;
     Recorder dialogKeys([&](const TData &) {

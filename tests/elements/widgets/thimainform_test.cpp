@@ -155,16 +155,17 @@ protected:
     }
 
     THIMainForm m_main {kCaption, QSize(300, 300)};
-    THIMainForm m_dialog {m_main, QStringLiteral("x^y"), QSize(199, 169)};
+    THIMainForm m_dialog {m_main, QStringLiteral("x^y"), QSize(193, 144)};
 };
 
-TEST_F(DialogTest, HiddenAtStartAndCentredByItsOuterSize)
+TEST_F(DialogTest, HiddenAtStartWithItsClientSizeAndCentredWithAFrame)
 {
     EXPECT_FALSE(m_dialog.isVisible());
     EXPECT_TRUE(m_dialog.isDialog());
+    EXPECT_EQ(m_dialog.size(), QSize(193, 144));
+    EXPECT_EQ(m_dialog.minimumSize(), m_dialog.maximumSize()) << "fixed size";
+    // No window manager tells a frame here: centred as if framed by 3, 22, 3 and 3 pixels.
     EXPECT_EQ(m_dialog.pos(), QPoint((1024 - 199) / 2, (768 - 169) / 2));
-    EXPECT_LT(m_dialog.width(), 199) << "the frame is part of the outer size";
-    EXPECT_LT(m_dialog.height(), 169);
     EXPECT_EQ(m_dialog.parentWidget(), &m_main);
     EXPECT_TRUE(m_dialog.isWindow());
     EXPECT_TRUE(m_dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
@@ -174,9 +175,13 @@ TEST_F(DialogTest, HiddenAtStartAndCentredByItsOuterSize)
 
 TEST_F(DialogTest, SingleFrameHasAMinimizeBox)
 {
-    THIMainForm about(m_main, QStringLiteral("О программе"), QSize(306, 286),
+    THIMainForm about(m_main, QStringLiteral("О программе"), QSize(300, 261),
                       THIMainForm::DialogFrame::Single);
     EXPECT_TRUE(about.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(about.parentWidget(), &m_main) << "owned by the main window";
+    // Not a dialog to the window manager, which would minimize the main window with it.
+    EXPECT_EQ(about.windowType(), Qt::Window);
 }
 
 TEST_F(DialogTest, OpenShowsAndActivatesAnyValueButIntegerZero)
@@ -203,18 +208,32 @@ TEST_F(DialogTest, CloseRequestOnlyHides)
     EXPECT_FALSE(m_dialog.isVisible());
 }
 
-TEST_F(DialogTest, ReopenedWhereItWasLeft)
+TEST_F(DialogTest, ReopenedWhereItWasLeftWithItsSize)
 {
     m_dialog.open(TData());
     m_dialog.move(10, 20);
-    m_dialog.closeWindow();
-    m_dialog.open(TData());
-    EXPECT_EQ(m_dialog.pos(), QPoint(10, 20));
+    for (int opening = 2; opening <= 4; ++opening) {
+        m_dialog.closeWindow();
+        m_dialog.open(TData());
+        EXPECT_EQ(m_dialog.pos(), QPoint(10, 20)) << "opening " << opening;
+        EXPECT_EQ(m_dialog.size(), QSize(193, 144)) << "opening " << opening;
+    }
+}
+
+TEST_F(DialogTest, OpenedAgainWhileMinimizedComesBack)
+{
+    THIMainForm about(m_main, QStringLiteral("О программе"), QSize(300, 261),
+                      THIMainForm::DialogFrame::Single);
+    about.open(TData());
+    about.showMinimized();
+    about.open(TData());
+    EXPECT_FALSE(about.isMinimized());
+    EXPECT_TRUE(about.isVisible());
 }
 
 TEST_F(DialogTest, StartActionRaisesCreationAndLeavesItHidden)
 {
-    THIMainForm late(m_main, QStringLiteral("корень"), QSize(185, 123));
+    THIMainForm late(m_main, QStringLiteral("корень"), QSize(179, 98));
     Recorder created;
     link(late.created, created.input);
     StartupList::run();
