@@ -78,8 +78,9 @@ void expectReadable(const std::vector<MenuItem> &items, UiLanguage language)
     for (const MenuItem &item : items) {
         const QString shown = uiText(item.caption.c_str());
         EXPECT_FALSE(shown.isEmpty());
-        if (language == UiLanguage::English)
+        if (language == UiLanguage::English) {
             EXPECT_FALSE(hasCyrillic(shown)) << shown.toStdString();
+        }
         expectReadable(item.children, language);
     }
 }
@@ -140,8 +141,9 @@ TEST_P(MainMenuLanguageTest, ChosenItemDoesItsCommand)
         EXPECT_TRUE(QTest::qWaitFor([this] { return !graph().form.isVisible(); }));
         break;
     }
-    if (row.effect != Effect::EmptyArchive)
+    if (row.effect != Effect::EmptyArchive) {
         EXPECT_EQ(archive().size(), 1u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, MainMenuLanguageTest, testing::ValuesIn(allCases()));
