@@ -12,6 +12,7 @@
 #include "elements/core/thieditmulti.h"
 #include "elements/core/thihub.h"
 #include "elements/core/thipopupmenu.h"
+#include "elements/core/uitext.h"
 
 #include <memory>
 
@@ -19,18 +20,20 @@ namespace velmo {
 
 namespace {
 
-const char *const kInsertLeft = "левую часть(без знака \"=\")";
-const char *const kInsertRight = "правую часть(без знака \"=\")";
-const char *const kCopyLeft = "левую часть";
-const char *const kCopyRight = "правую часть";
-const char *const kCopyWhole = "всё равенство";
-const char *const kClear = "Очистить архив";
+const char *const kInsertLeft = QT_TRANSLATE_NOOP("velmo", "левую часть(без знака \"=\")");
+const char *const kInsertRight = QT_TRANSLATE_NOOP("velmo", "правую часть(без знака \"=\")");
+const char *const kCopyLeft = QT_TRANSLATE_NOOP("velmo", "левую часть");
+const char *const kCopyRight = QT_TRANSLATE_NOOP("velmo", "правую часть");
+const char *const kCopyWhole = QT_TRANSLATE_NOOP("velmo", "всё равенство");
+const char *const kClear = QT_TRANSLATE_NOOP("velmo", "Очистить архив");
 
 std::vector<MenuItem> archiveMenu()
 {
     return {
-        {"Вставить в строку примера", {{kInsertLeft, {}}, {kInsertRight, {}}}},
-        {"Копировать в буфер обмена", {{kCopyLeft, {}}, {kCopyRight, {}}, {kCopyWhole, {}}}},
+        {QT_TRANSLATE_NOOP("velmo", "Вставить в строку примера"),
+         {{kInsertLeft, {}}, {kInsertRight, {}}}},
+        {QT_TRANSLATE_NOOP("velmo", "Копировать в буфер обмена"),
+         {{kCopyLeft, {}}, {kCopyRight, {}}, {kCopyWhole, {}}}},
         {kClear, {}},
     };
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "archive/thiarchivelistbox.h"
 
+#include "elements/widgets/uitext.h"
 #include "resources/skinlayoutqt.h"
 
 #include <QFont>
@@ -12,7 +13,7 @@ THIArchiveListBox::THIArchiveListBox(QWidget *frame)
     : ArchiveListView(frame)
 {
     setObjectName(QStringLiteral("archiveList"));
-    setAccessibleName(QStringLiteral("Архив"));
+    setAccessibleName(uiText(QT_TRANSLATE_NOOP("velmo", "Архив")));
     setGeometry(layout::toQRect(layout::kArchiveList));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     QPalette colours = palette();

@@ -13,6 +13,7 @@
 #include "elements/widgets/thiedit.h"
 #include "elements/widgets/thiimage.h"
 #include "elements/widgets/thiimgbtn.h"
+#include "elements/widgets/uitext.h"
 #include "resources/resources.h"
 #include "resources/skinlayoutqt.h"
 
@@ -21,9 +22,9 @@ namespace velmo {
 namespace {
 
 // What a screen reader calls the OK and Cancel buttons, and Cancel's tooltip (UTF-8).
-constexpr char kOkName[] = "ОК";
-constexpr char kCancelName[] = "Отмена";
-constexpr char kCancelHint[] = "Отмена(Esc)";
+constexpr char kOkName[] = QT_TRANSLATE_NOOP("velmo", "ОК");
+constexpr char kCancelName[] = QT_TRANSLATE_NOOP("velmo", "Отмена");
+constexpr char kCancelHint[] = QT_TRANSLATE_NOOP("velmo", "Отмена(Esc)");
 
 // A piece dialog's confirmation: the piece and the done signal go out while the window is still
 // shown.
@@ -48,8 +49,8 @@ DialogGraph::DialogGraph(THIMultiElement &container, THIMainForm &owner,
     : TClassMultiBase(container)
 {
     const layout::DialogFrame &window = settings.window;
-    m_form = &make<THIMainForm>(owner, QString::fromUtf8(settings.caption),
-                                layout::toQSize(window.client), settings.frame);
+    m_form = &make<THIMainForm>(owner, uiText(settings.caption), layout::toQSize(window.client),
+                                settings.frame);
     m_form->setWindowIcon(owner.windowIcon());
     m_ports = &makeInterface();
     // Read when the dialog is first shown: nobody sees it before.
@@ -61,8 +62,8 @@ DialogGraph::DialogGraph(THIMultiElement &container, THIMainForm &owner,
 
 THIEdit &DialogGraph::makeField(const layout::Rect &place, const char *hint, const char *name)
 {
-    auto &field = make<THIEdit>(m_form, layout::toQRect(place), QString(), QString::fromUtf8(hint));
-    field.setAccessibleName(QString::fromUtf8(name));
+    auto &field = make<THIEdit>(m_form, layout::toQRect(place), QString(), uiText(hint));
+    field.setAccessibleName(uiText(name));
     return field;
 }
 
@@ -71,8 +72,8 @@ THIImgBtn &DialogGraph::makeButton(const layout::Button &place, const char *hint
     const qreal ratio = m_form->devicePixelRatio();
     auto &button =
         make<THIImgBtn>(m_form, layout::toQRect(place.place), skinPicture(place.picture, ratio),
-                        skinPicture(place.picture + 1, ratio), QString::fromUtf8(hint));
-    button.setAccessibleName(QString::fromUtf8(name));
+                        skinPicture(place.picture + 1, ratio), uiText(hint));
+    button.setAccessibleName(uiText(name));
     return button;
 }
 
@@ -81,7 +82,7 @@ THIComboBox &DialogGraph::makeList(const layout::Rect &place, const QStringList 
 {
     auto &painter = make<THIBoxDrawManager>(THIBoxDrawManager::ColourSet::Lists);
     auto &list = make<THIComboBox>(m_form, layout::toQRect(place), items, painter);
-    list.setAccessibleNames(QString::fromUtf8(name));
+    list.setAccessibleNames(uiText(name));
     return list;
 }
 

@@ -4,6 +4,7 @@
 #include "elements/widgets/fontsetup.h"
 #include "elements/widgets/qtservices.h"
 #include "elements/widgets/toolkittranslation.h"
+#include "elements/widgets/uitext.h"
 #include "mainwindow/mainwindowgraph.h"
 #include "mainwindow/platformchoice.h"
 #include "mainwindow/selftest.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLocale>
 
 #include <cstdio>
 #include <optional>
@@ -23,51 +25,90 @@ struct Options
     std::optional<QString> answer; ///< printed instead of starting, for --help and --version
     std::optional<QString> selfTestKeys;
     bool reportAtExit = false;
+    QString language; ///< as asked on the command line; empty when not asked
 };
 
-// Read before the application object exists, so that --help and --version work without a
-// display and touch no window system.
-Options readOptions(int argc, char *argv[])
+struct Parser
+{
+    QCommandLineParser parser;
+    QCommandLineOption help;
+    QCommandLineOption version;
+    QCommandLineOption language {
+        QStringLiteral("language"),
+        velmo::uiText(QT_TRANSLATE_NOOP("velmo", "Язык окна на этот запуск: ru или en.")),
+        QStringLiteral("ru|en")};
+    QCommandLineOption selfTest {QStringLiteral("self-test"),
+                                 QStringLiteral("Type <keys>, report what the window shows, quit."),
+                                 QStringLiteral("keys")};
+    QCommandLineOption reportAtExit {QStringLiteral("report-at-exit"),
+                                     QStringLiteral("Report what the window shows when it closes.")};
+
+    Parser()
+        : help(parser.addHelpOption())
+        , version(parser.addVersionOption())
+    {
+        // Qt's own options (-platform, -reverse...) are single-dash words; they must not read as
+        // bundles of one-letter options.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.setApplicationDescription(velmo::uiText(QT_TRANSLATE_NOOP(
+            "velmo", "Velmo калькулятор+, настольный калькулятор для набранных выражений.")));
+        parser.addOption(language);
+        selfTest.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(selfTest);
+        reportAtExit.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(reportAtExit);
+        parser.addPositionalArgument(
+            QStringLiteral("/ih"),
+            velmo::uiText(QT_TRANSLATE_NOOP("velmo",
+                                            "Первым аргументом: показать окно с именем "
+                                            "создателя вместо калькулятора.")),
+            QStringLiteral("[/ih]"));
+    }
+};
+
+QStringList argumentList(int argc, char *argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    QCommandLineParser parser;
-    // Qt's own options (-platform, -reverse...) are single-dash words; they must not read as
-    // bundles of one-letter options.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Velmo калькулятор+, a desktop calculator for typed expressions."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    QCommandLineOption selfTest(QStringLiteral("self-test"),
-                                QStringLiteral("Type <keys>, report what the window shows, quit."),
-                                QStringLiteral("keys"));
-    selfTest.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(selfTest);
-    QCommandLineOption reportAtExit(QStringLiteral("report-at-exit"),
-                                    QStringLiteral("Report what the window shows when it closes."));
-    reportAtExit.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(reportAtExit);
-    parser.addPositionalArgument(
-        QStringLiteral("/ih"),
-        QStringLiteral("As the first argument: show a box naming the maker instead of the "
-                       "calculator."),
-        QStringLiteral("[/ih]"));
-    // Options the calculator does not know are Qt's to judge, so errors are not ours to report.
-    parser.parse(arguments);
+    return arguments;
+}
 
+// The language of the run: the command line's choice, else VELMO_LANGUAGE's, else the desktop's.
+// Nothing is saved: the next run chooses afresh.
+velmo::UiLanguage runLanguage(const QString &asked)
+{
+    const QString requested =
+        velmo::languageNamed(asked) ? asked : qEnvironmentVariable("VELMO_LANGUAGE");
+    return velmo::chooseLanguage(QLocale::system().uiLanguages(), requested);
+}
+
+// Read before the application object exists, so that --help and --version work without a
+// display and touch no window system. Options the calculator does not know are Qt's to judge,
+// so errors are not ours to report.
+Options readOptions(int argc, char *argv[])
+{
+    const QStringList arguments = argumentList(argc, argv);
     Options options;
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+    Parser first;
+    first.parser.parse(arguments);
+    options.language = first.parser.value(first.language);
+    if (first.parser.isSet(first.selfTest))
+        options.selfTestKeys = first.parser.value(first.selfTest);
+    if (first.parser.isSet(first.help) || first.parser.isSet(QStringLiteral("help-all"))) {
         // The usage line names the program as the core application has it; no window system is
-        // involved.
+        // involved. The texts are read again now that they can be translated.
         QCoreApplication core(argc, argv);
-        options.answer = parser.helpText();
-    } else if (parser.isSet(version))
+        const velmo::UiLanguage language = runLanguage(options.language);
+        velmo::installTextTranslation(language);
+        if (language == velmo::UiLanguage::Russian)
+            velmo::installToolkitTranslation();
+        Parser translated;
+        translated.parser.parse(arguments);
+        options.answer = translated.parser.helpText();
+    } else if (first.parser.isSet(first.version))
         options.answer = QStringLiteral("velmo %1\n").arg(QCoreApplication::applicationVersion());
-    if (parser.isSet(selfTest))
-        options.selfTestKeys = parser.value(selfTest);
-    options.reportAtExit = parser.isSet(reportAtExit);
+    options.reportAtExit = first.parser.isSet(first.reportAtExit);
     return options;
 }
 
@@ -99,8 +140,12 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     velmo::forgetPlatformChoice();
     velmo::installQtServices();
-    // Without the file the toolkit's few texts stay English; the calculator works the same.
-    velmo::installToolkitTranslation();
+    const velmo::UiLanguage language = runLanguage(options.language);
+    velmo::setUiLanguage(language);
+    // Without a translation file the texts stay as written; the calculator works the same.
+    velmo::installTextTranslation(language);
+    if (language == velmo::UiLanguage::Russian)
+        velmo::installToolkitTranslation();
 
     if (infoBox) {
         velmo::showInfoBox();

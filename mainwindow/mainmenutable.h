@@ -5,6 +5,7 @@
 // dispatcher tries them. Kept as data so that both can be read against the menu they make.
 
 #include "elements/core/popupmenuservice.h"
+#include "elements/core/uitext.h"
 
 #include <array>
 #include <vector>
@@ -23,14 +24,15 @@ enum class MenuCommand {
 };
 
 namespace menucaption {
-inline constexpr char kView[] = "Вид";
-inline constexpr char kNormalView[] = "нормальный";
+inline constexpr char kView[] = QT_TRANSLATE_NOOP("velmo", "Вид");
+inline constexpr char kNormalView[] = QT_TRANSLATE_NOOP("velmo", "нормальный");
 inline constexpr char kLiteView[] = "lite";
-inline constexpr char kBaseConversion[] = "Перевод между система счисления";
-inline constexpr char kClearArchive[] = "Очистить архив";
-inline constexpr char kLegend[] = "Расшифровка обозначений";
-inline constexpr char kAbout[] = "О программе";
-inline constexpr char kExit[] = "Выход";
+inline constexpr char kBaseConversion[] =
+    QT_TRANSLATE_NOOP("velmo", "Перевод между система счисления");
+inline constexpr char kClearArchive[] = QT_TRANSLATE_NOOP("velmo", "Очистить архив");
+inline constexpr char kLegend[] = QT_TRANSLATE_NOOP("velmo", "Расшифровка обозначений");
+inline constexpr char kAbout[] = QT_TRANSLATE_NOOP("velmo", "О программе");
+inline constexpr char kExit[] = QT_TRANSLATE_NOOP("velmo", "Выход");
 } // namespace menucaption
 
 struct MenuDispatchRow

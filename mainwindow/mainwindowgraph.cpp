@@ -14,6 +14,7 @@
 #include "elements/widgets/thiimgbtn.h"
 #include "elements/widgets/thimainform.h"
 #include "elements/widgets/thiwindowdrag.h"
+#include "elements/widgets/uitext.h"
 #include "resources/skinlayoutqt.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ namespace velmo {
 
 namespace {
 
-constexpr char kCaption[] = "Velmo калькулятор+ v 1.0";
+constexpr char kCaption[] = QT_TRANSLATE_NOOP("velmo", "Velmo калькулятор+ v 1.0");
 
 // The creation event: the saved view and float settings are applied, then the focus flag starts
 // at 0, all before the window is shown.
@@ -69,7 +70,7 @@ THIMathParse::Settings evaluatorSettings()
 } // namespace
 
 MainWindowGraph::MainWindowGraph()
-    : form(make<THIMainForm>(QString::fromUtf8(kCaption), layout::toQSize(layout::kMainWindow)))
+    : form(make<THIMainForm>(uiText(kCaption), layout::toQSize(layout::kMainWindow)))
     , controls(*this, form)
     , evaluator(make<THIMathParse>(evaluatorSettings()))
     , containers(*this, form)

@@ -52,11 +52,17 @@ void sendKey(QWindow &window, QChar character)
 
 void reportContents(const QWidget &window)
 {
+    report("title", window.windowTitle());
     if (const auto *line = window.findChild<LineEditor *>())
         report("line", line->text());
     for (const QWidget *control : window.findChildren<QWidget *>()) {
-        if (control->isVisibleTo(&window) && !control->accessibleName().isEmpty())
+        if (!control->isVisibleTo(&window))
+            continue;
+        if (!control->accessibleName().isEmpty())
             report("control", control->accessibleName());
+        // A control's tooltip is its description.
+        if (!control->accessibleDescription().isEmpty())
+            report("description", control->accessibleDescription());
     }
 }
 

@@ -9,8 +9,9 @@ namespace velmo {
 /// compositor takes no keys from other clients): once the main window is on screen, types
 /// `keys` into it as the keyboard would ("\n" is Enter), writes what the window then shows to
 /// standard output and closes the window, which ends the program as the close button does.
-/// The report has one "name: value" line per fact: platform, window, line, and one control line
-/// per control that is offered (its accessible name).
+/// The report has one "name: value" line per fact: platform, window, title, line, and one control
+/// line per control that is offered (its accessible name) and one description line per control
+/// with a description (its tooltip).
 void startSelfTest(const QString &keys);
 
 /// A start-up mode for tests that drive the window through the window system itself, where no

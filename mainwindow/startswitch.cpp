@@ -2,6 +2,7 @@
 #include "mainwindow/startswitch.h"
 
 #include "elements/core/services.h"
+#include "elements/core/uitext.h"
 
 #include <cstring>
 
@@ -14,7 +15,9 @@ bool asksForInfoBox(int argc, const char *const *argv)
 
 void showInfoBox()
 {
-    Services::messageBox().show(MessageOwner::None, "Velmo Studio Info", "Сделано в Velmo Studio.");
+    Services::messageBox().show(
+        MessageOwner::None, "Velmo Studio Info",
+        translatedText(QT_TRANSLATE_NOOP("velmo", "Сделано в Velmo Studio.")));
 }
 
 } // namespace velmo

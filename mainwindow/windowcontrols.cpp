@@ -6,6 +6,7 @@
 #include "elements/widgets/thiedit.h"
 #include "elements/widgets/thiimgbtn.h"
 #include "elements/widgets/thimainform.h"
+#include "elements/widgets/uitext.h"
 #include "resources/resources.h"
 #include "resources/skinlayoutqt.h"
 
@@ -23,14 +24,17 @@ struct TitleButton
     const char *hint;
 };
 
-constexpr TitleButton kMinimize {layout::kMinimize, "свернуть", "Свернуть"};
-constexpr TitleButton kFloatOn {layout::kFloatOn, "поплавок: включить",
-                                "Включить режим \"поплавок\""};
-constexpr TitleButton kFloatOff {layout::kFloatOff, "поплавок: выключить",
-                                 "Выключить режим \"поплавок\""};
-constexpr TitleButton kClose {layout::kClose, "закрыть", "Закрыть"};
+constexpr TitleButton kMinimize {layout::kMinimize, QT_TRANSLATE_NOOP("velmo", "свернуть"),
+                                 QT_TRANSLATE_NOOP("velmo", "Свернуть")};
+constexpr TitleButton kFloatOn {layout::kFloatOn, QT_TRANSLATE_NOOP("velmo", "поплавок: включить"),
+                                QT_TRANSLATE_NOOP("velmo", "Включить режим \"поплавок\"")};
+constexpr TitleButton kFloatOff {layout::kFloatOff,
+                                 QT_TRANSLATE_NOOP("velmo", "поплавок: выключить"),
+                                 QT_TRANSLATE_NOOP("velmo", "Выключить режим \"поплавок\"")};
+constexpr TitleButton kClose {layout::kClose, QT_TRANSLATE_NOOP("velmo", "закрыть"),
+                              QT_TRANSLATE_NOOP("velmo", "Закрыть")};
 
-constexpr char kExpressionLineName[] = "Выражение";
+constexpr char kExpressionLineName[] = QT_TRANSLATE_NOOP("velmo", "Выражение");
 
 // Pictures are drawn for the window's screen, at twice the size where pixels are dense, and
 // decoded when first shown: a hover picture only when the pointer first comes over its button.
@@ -38,10 +42,10 @@ THIImgBtn &makeButton(ElementOwner &graph, THIMainForm &form, const layout::Butt
                       const char *name, const char *hint)
 {
     const qreal ratio = form.devicePixelRatio();
-    auto &made = graph.make<THIImgBtn>(
-        &form, layout::toQRect(button.place), skinPicture(button.picture, ratio),
-        skinPicture(button.picture + 1, ratio), QString::fromUtf8(hint));
-    made.setAccessibleName(QString::fromUtf8(name));
+    auto &made = graph.make<THIImgBtn>(&form, layout::toQRect(button.place),
+                                       skinPicture(button.picture, ratio),
+                                       skinPicture(button.picture + 1, ratio), uiText(hint));
+    made.setAccessibleName(uiText(name));
     return made;
 }
 
@@ -67,7 +71,7 @@ MainWindowControls::MainWindowControls(ElementOwner &graph, THIMainForm &form)
     floatOnButton->raise();
 
     expressionLine = &graph.make<THIEdit>(&form, layout::toQRect(layout::kExpressionLine));
-    expressionLine->setAccessibleName(QString::fromUtf8(kExpressionLineName));
+    expressionLine->setAccessibleName(uiText(kExpressionLineName));
 }
 
 } // namespace velmo

@@ -3,6 +3,7 @@
 
 #include "evaluator/cp1251.h"
 #include "resources/storedpicture.h"
+#include "resources/uilanguage.h"
 
 #include <QFile>
 #include <QIcon>
@@ -46,6 +47,14 @@ QString bitmapPackPath(int scale)
     return QStringLiteral(":/bitmaps/pictures@%1x.pack").arg(scale);
 }
 
+QString translatedBitmapPackPath(int scale, UiLanguage language)
+{
+    Q_ASSERT(scale == 1 || scale == 2);
+    Q_ASSERT(language == UiLanguage::English);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    return QStringLiteral(":/bitmaps/pictures%1.%2.pack").arg(suffix, languageCode(language));
+}
+
 int bitmapScale(qreal devicePixelRatio)
 {
     return devicePixelRatio > 1.0 ? 2 : 1;
@@ -55,9 +64,16 @@ QImage bitmap(int number, qreal devicePixelRatio)
 {
     Q_ASSERT(number >= 0 && number < kBitmapCount);
     const int scale = bitmapScale(devicePixelRatio);
-    QImage image = readStored(bitmapPackPath(scale), [number](QByteArrayView pack) {
+    const auto pick = [number](QByteArrayView pack) {
         return packedPicture(pack, number);
-    });
+    };
+    // A picture with words has a drawing of its own in the translation's pack; the others are
+    // read from the one pack every language shares.
+    QImage image;
+    if (uiLanguage() != UiLanguage::Russian)
+        image = readStored(translatedBitmapPackPath(scale, uiLanguage()), pick);
+    if (image.isNull())
+        image = readStored(bitmapPackPath(scale), pick);
     image.setDevicePixelRatio(scale);
     return image;
 }
@@ -85,7 +101,9 @@ QIcon programIcon()
 
 QString legendPath()
 {
-    return QStringLiteral(":/text/STR1");
+    if (uiLanguage() == UiLanguage::Russian)
+        return QStringLiteral(":/text/STR1");
+    return QStringLiteral(":/text/STR1.%1").arg(languageCode(uiLanguage()));
 }
 
 QString fromWindows1251(const QByteArray &bytes)

@@ -127,7 +127,8 @@ QByteArray storePicturePack(const std::vector<QImage> &pictures, const std::vect
 
     std::vector<QByteArray> stored(pictures.size());
     for (int number = 0; number < count; ++number)
-        stored[size_t(number)] = storePicture(pictures[size_t(number)]);
+        if (!pictures[size_t(number)].isNull())
+            stored[size_t(number)] = storePicture(pictures[size_t(number)]);
     // Every stored picture is a whole number of 32-bit words, so each starts where the one
     // before ended and all stay as aligned as the block.
     std::vector<std::uint32_t> offsets(pictures.size());

@@ -30,7 +30,8 @@ QImage viewStoredPicture(QByteArrayView stored);
 /// together can lie together in memory: reading one in place then touches few pages that hold
 /// no picture in use. The block is "VPAK", the count, then for each number the offset and size
 /// of its picture (little-endian 32-bit numbers), then the pictures: first those named by
-/// `first`, in that order, then the rest by number.
+/// `first`, in that order, then the rest by number. A null picture is stored as nothing: the pack
+/// holds no picture of that number.
 QByteArray storePicturePack(const std::vector<QImage> &pictures, const std::vector<int> &first);
 
 /// The stored form of picture `number` in `pack`, a view into it; empty if the pack is not in

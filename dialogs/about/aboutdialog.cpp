@@ -15,7 +15,8 @@ namespace place = layout::aboutdialog;
 
 AboutDialog::AboutDialog(THIMultiElement &container, THIMainForm &owner)
     : DialogGraph(container, owner,
-                  {"О программе", place::kFrame, THIMainForm::DialogFrame::Single})
+                  {QT_TRANSLATE_NOOP("velmo", "О программе"), place::kFrame,
+                   THIMainForm::DialogFrame::Single})
 {
     // Keys pressed here still work the calculator, as in the main window.
     form().setKeysToOwner(true);

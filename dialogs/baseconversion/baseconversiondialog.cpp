@@ -8,6 +8,7 @@
 #include "elements/core/thipopupmenu.h"
 #include "elements/widgets/thiedit.h"
 #include "elements/widgets/thiimgbtn.h"
+#include "elements/widgets/uitext.h"
 
 #include <array>
 
@@ -17,7 +18,7 @@ namespace place = layout::baseconversiondialog;
 
 namespace {
 
-constexpr char kConvertHint[] = "Перевести!";
+constexpr char kConvertHint[] = QT_TRANSLATE_NOOP("velmo", "Перевести!");
 
 // Both system menus offer these, in this order; a choice writes the system's alphabet.
 struct NumberSystem
@@ -26,10 +27,10 @@ struct NumberSystem
     const char *alphabet;
 };
 constexpr std::array<NumberSystem, 4> kSystems {{
-    {"Двоичная", "01"},
-    {"Восьмиричная", "01234567"},
-    {"Десятичная", "0123456789"},
-    {"Шестнадцатиричная", "0123456789ABCDEF"},
+    {QT_TRANSLATE_NOOP("velmo", "Двоичная"), "01"},
+    {QT_TRANSLATE_NOOP("velmo", "Восьмиричная"), "01234567"},
+    {QT_TRANSLATE_NOOP("velmo", "Десятичная"), "0123456789"},
+    {QT_TRANSLATE_NOOP("velmo", "Шестнадцатиричная"), "0123456789ABCDEF"},
 }};
 
 std::vector<MenuItem> systemsMenu()
@@ -43,7 +44,8 @@ std::vector<MenuItem> systemsMenu()
 } // namespace
 
 BaseConversionDialog::BaseConversionDialog(THIMultiElement &container, THIMainForm &owner)
-    : DialogGraph(container, owner, {"Перевод чисел в другие системы", place::kFrame})
+    : DialogGraph(container, owner,
+                  {QT_TRANSLATE_NOOP("velmo", "Перевод чисел в другие системы"), place::kFrame})
 {
     // Screen readers hear the labels that the background picture shows.
     targetField = &makeField(place::kTargetField, "", place::kTargetLabel);
@@ -54,7 +56,7 @@ BaseConversionDialog::BaseConversionDialog(THIMultiElement &container, THIMainFo
     numberField = &makeField(place::kNumberField, "", place::kNumberLabel);
     numberField->setText(QStringLiteral("9"));
     convertButton = &makeButton(place::kConvert, kConvertHint, place::kConvertName);
-    convertButton->setAccessibleDescription(QString::fromUtf8(kConvertHint));
+    convertButton->setAccessibleDescription(uiText(kConvertHint));
     sourceSystemsButton = &makeButton(place::kSourceSystems, "", place::kSourceSystemsName);
     targetSystemsButton = &makeButton(place::kTargetSystems, "", place::kTargetSystemsName);
 

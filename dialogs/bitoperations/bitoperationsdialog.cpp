@@ -10,7 +10,7 @@ namespace velmo {
 namespace place = layout::bitoperationsdialog;
 
 BitOperationsDialog::BitOperationsDialog(THIMultiElement &container, THIMainForm &owner)
-    : DialogGraph(container, owner, {"Битовые операции", place::kFrame})
+    : DialogGraph(container, owner, {QT_TRANSLATE_NOOP("velmo", "Битовые операции"), place::kFrame})
 {
     const OkCancel buttons =
         makeOkCancel(place::kOk, "OK(Enter)", place::kCancel, kPieceConfirmSteps);

@@ -23,7 +23,7 @@ QStringList functionNames()
 } // namespace
 
 ExtraFunctionsDialog::ExtraFunctionsDialog(THIMultiElement &container, THIMainForm &owner)
-    : DialogGraph(container, owner, {"Доп. действия", place::kFrame})
+    : DialogGraph(container, owner, {QT_TRANSLATE_NOOP("velmo", "Доп. действия"), place::kFrame})
 {
     // The argument field comes first in the Tab order although it lies below the list.
     argumentField = &makeField(place::kArgumentField, "", place::kArgumentLabel);

@@ -3,6 +3,7 @@
 
 #include "elements/widgets/thiboxdrawmanager.h"
 #include "elements/widgets/thilistbox.h"
+#include "elements/widgets/uitext.h"
 #include "resources/resources.h"
 #include "resources/skinlayoutqt.h"
 
@@ -17,7 +18,8 @@ const QColor kTeal(0, 128, 128);
 } // namespace
 
 LegendDialog::LegendDialog(THIMultiElement &container, THIMainForm &owner)
-    : DialogGraph(container, owner, {"Расшифровка обозначений", place::kFrame})
+    : DialogGraph(container, owner,
+                  {QT_TRANSLATE_NOOP("velmo", "Расшифровка обозначений"), place::kFrame})
 {
     form().setBackgroundColour(kTeal);
     // Keys pressed here still work the calculator, as in the main window; the arrows, which the
@@ -26,7 +28,7 @@ LegendDialog::LegendDialog(THIMultiElement &container, THIMainForm &owner)
     auto &painter = make<THIBoxDrawManager>(THIBoxDrawManager::ColourSet::Legend);
     legendList =
         &make<THIListBox>(&form(), layout::toQRect(place::kLegendList), legendLines(), painter);
-    legendList->setAccessibleName(QString::fromUtf8(place::kLegendListName));
+    legendList->setAccessibleName(uiText(place::kLegendListName));
 }
 
 } // namespace velmo

@@ -27,11 +27,14 @@ enum ConfirmStep {
 PowerDialog::PowerDialog(THIMultiElement &container, THIMainForm &owner)
     : DialogGraph(container, owner, {"x^y", place::kFrame})
 {
-    baseField =
-        &makeField(place::kBaseField, "Число которое нужно возветси в степень", place::kBaseLabel);
-    exponentField = &makeField(place::kExponentField, "Степень в которое нужно возвести число",
+    baseField = &makeField(place::kBaseField,
+                           QT_TRANSLATE_NOOP("velmo", "Число которое нужно возветси в степень"),
+                           place::kBaseLabel);
+    exponentField = &makeField(place::kExponentField,
+                               QT_TRANSLATE_NOOP("velmo", "Степень в которое нужно возвести число"),
                                place::kExponentLabel);
-    const OkCancel buttons = makeOkCancel(place::kOk, "ОК(Enter)", place::kCancel, confirmSteps);
+    const OkCancel buttons = makeOkCancel(place::kOk, QT_TRANSLATE_NOOP("velmo", "ОК(Enter)"),
+                                          place::kCancel, confirmSteps);
     okButton = &buttons.okButton;
     cancelButton = &buttons.cancelButton;
     auto &exponent = make<THIConstant>();

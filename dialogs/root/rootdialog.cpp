@@ -24,10 +24,11 @@ enum ConfirmStep {
 } // namespace
 
 RootDialog::RootDialog(THIMultiElement &container, THIMainForm &owner)
-    : DialogGraph(container, owner, {"корень", place::kFrame})
+    : DialogGraph(container, owner, {QT_TRANSLATE_NOOP("velmo", "корень"), place::kFrame})
 {
     operandField =
-        &makeField(place::kOperandField, "Число для извлечения корня", place::kOperandLabel);
+        &makeField(place::kOperandField, QT_TRANSLATE_NOOP("velmo", "Число для извлечения корня"),
+                   place::kOperandLabel);
     const OkCancel buttons = makeOkCancel(place::kOk, "OK(Enter)", place::kCancel, confirmSteps);
     okButton = &buttons.okButton;
     cancelButton = &buttons.cancelButton;

@@ -2,6 +2,7 @@
 #include "elements/core/thisettingsvalue.h"
 
 #include "elements/core/services.h"
+#include "elements/core/uitext.h"
 
 #include <utility>
 
@@ -10,7 +11,7 @@ namespace velmo {
 namespace {
 
 constexpr char kFailureCaption[] = "String-Debug";
-constexpr char kWriteFailed[] = "Не удалось произвести запись в реестр";
+constexpr char kWriteFailed[] = QT_TRANSLATE_NOOP("velmo", "Не удалось произвести запись в реестр");
 
 } // namespace
 
@@ -35,7 +36,8 @@ void THISettingsValue::onWrite(const TData &value)
     // The change that asked for the write has already happened; the user only learns that it
     // will not survive a restart, and the program goes on.
     if (!Services::settings().writeString(m_key, m_valueName, text))
-        Services::messageBox().show(MessageOwner::ActiveWindow, kFailureCaption, kWriteFailed);
+        Services::messageBox().show(MessageOwner::ActiveWindow, kFailureCaption,
+                                    translatedText(kWriteFailed));
 }
 
 } // namespace velmo

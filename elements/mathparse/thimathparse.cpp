@@ -4,6 +4,7 @@
 #include "elements/core/services.h"
 #include "elements/core/tarray.h"
 #include "elements/core/tmatrix.h"
+#include "elements/core/uitext.h"
 #include "evaluator/cp1251.h"
 #include "evaluator/numbertext.h"
 
@@ -22,9 +23,9 @@ constexpr const char *kFailureMarker = "MathParse Exception";
 
 constexpr const char *kCaption = "String-Debug";
 constexpr const char *kSyntaxMessage =
-    "Ошибка синтаксиса в элементе MathParser\r\nОбнаружена в позиции ";
+    QT_TRANSLATE_NOOP("velmo", "Ошибка синтаксиса в элементе MathParser\r\nОбнаружена в позиции ");
 constexpr const char *kCalculationMessage =
-    "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции ";
+    QT_TRANSLATE_NOOP("velmo", "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции ");
 
 constexpr double kTwoTo63 = 9223372036854775808.0;
 
@@ -121,7 +122,7 @@ void THIMathParse::reportFailure()
         failed.fire(TData(syntax ? 0 : 1));
         return;
     }
-    std::string text = syntax ? kSyntaxMessage : kCalculationMessage;
+    std::string text = translatedText(syntax ? kSyntaxMessage : kCalculationMessage);
     text += std::to_string(m_engine.errorPosition());
     Services::messageBox().show(MessageOwner::MainWindow, kCaption, text);
 }

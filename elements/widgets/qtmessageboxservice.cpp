@@ -5,8 +5,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QIcon>
 #include <QMessageBox>
+#include <QShortcut>
 
 namespace velmo {
 
@@ -41,6 +43,10 @@ void QtMessageBoxService::show(MessageOwner owner, const std::string &caption,
     QAbstractButton *ok = box.button(QMessageBox::Ok);
     ok->setText(QStringLiteral("OK"));
     ok->setIcon(QIcon());
+    // Ctrl+C copies the message, as the system's box lets one do with an error to report.
+    const QShortcut copy(QKeySequence::Copy, &box, [&box] {
+        QGuiApplication::clipboard()->setText(box.text());
+    });
     box.exec();
 }
 

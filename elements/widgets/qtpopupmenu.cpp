@@ -2,6 +2,7 @@
 #include "elements/widgets/qtpopupmenu.h"
 
 #include "elements/widgets/popupmenustyle.h"
+#include "elements/widgets/uitext.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,8 +15,10 @@ namespace {
 
 QString actionText(const std::string &caption)
 {
-    // A menu reads "&" as the mark of a keyboard mnemonic; doubled, it stands for itself.
-    return QString::fromStdString(caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    // The menu shows the caption in the run's language and answers with the caption as given,
+    // so a choice is matched the same way in every language. A menu reads "&" as the mark of a
+    // keyboard mnemonic; doubled, it stands for itself.
+    return uiText(caption.c_str()).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 void addItems(QMenu *menu, const std::vector<MenuItem> &items, int &nextIndex)

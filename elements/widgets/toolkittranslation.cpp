@@ -15,8 +15,9 @@ QTranslator *installToolkitTranslation()
 
 QTranslator *installToolkitTranslation(const QString &folder)
 {
-    // The calculator speaks Russian whatever the user's locale, so the file is named, not looked
-    // up by locale. The translator lives as long as the application that uses it.
+    // Only a Russian run needs the toolkit's translation: its texts are English as written. The
+    // file is named, not looked up by locale, since a run without a locale speaks Russian too.
+    // The translator lives as long as the application that uses it.
     auto *translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(QStringLiteral("qtbase_ru"), folder)
         || !QCoreApplication::installTranslator(translator)) {

@@ -2,6 +2,7 @@
 #include "tests/archive/archivepanelharness.h"
 
 #include "archive/archivelistview.h"
+#include "tests/support/scopedlanguage.h"
 
 #include <QCoreApplication>
 #include <QScrollBar>
@@ -322,6 +323,51 @@ TEST(ArchivePanelTest, ShortListHasNoScrollBar)
     panel.add("3=3");
     QCoreApplication::processEvents();
     EXPECT_EQ(panel.view().verticalScrollBar()->maximum(), 0);
+}
+
+// The popup in both languages: each item, picked by the text the user reads, acts as in Russian.
+struct LanguageCase
+{
+    const char *english;
+    std::string russian;
+    Texts left;
+    Texts right;
+    Texts clipboard;
+    Texts rows;
+};
+
+const LanguageCase kLanguageCases[] = {
+    {"left side (without \"=\")", kInsertLeft, {"2+2"}, {}, {}, {"1+1=2", "2+2=4"}},
+    {"right side (without \"=\")", kInsertRight, {}, {"4"}, {}, {"1+1=2", "2+2=4"}},
+    {"left side", kCopyLeft, {}, {}, {"2+2"}, {"1+1=2", "2+2=4"}},
+    {"right side", kCopyRight, {}, {}, {"4"}, {"1+1=2", "2+2=4"}},
+    {"whole equality", kCopyWhole, {}, {}, {"2+2=4"}, {"1+1=2", "2+2=4"}},
+    {"Clear history", kClear, {}, {}, {}, {}},
+};
+
+TEST(ArchivePanelLanguageTest, EveryItemWorksInBothLanguages)
+{
+    for (const UiLanguage language : {UiLanguage::Russian, UiLanguage::English}) {
+        const ScopedLanguage speaking(language);
+        for (const LanguageCase &row : kLanguageCases) {
+            SCOPED_TRACE(row.english);
+            ArchivePanelHarness panel;
+            panel.add("1+1=2");
+            panel.add("2+2=4");
+            panel.clickRow(1);
+            panel.choose(language == UiLanguage::English ? row.english : row.russian);
+            EXPECT_EQ(panel.left.texts(), row.left);
+            EXPECT_EQ(panel.right.texts(), row.right);
+            EXPECT_EQ(panel.clipboard.history(), row.clipboard);
+            EXPECT_EQ(panel.rows(), row.rows);
+            for (const std::vector<MenuItem> &menu : panel.popup.shown())
+                for (const std::string &line : flatten(menu)) {
+                    const QString shown = uiText(line.substr(line.rfind('>') + 1).c_str());
+                    EXPECT_EQ(hasCyrillic(shown), language == UiLanguage::Russian)
+                        << shown.toStdString();
+                }
+        }
+    }
 }
 
 } // namespace

@@ -22,10 +22,12 @@ expected=(
     "share/metainfo/$id.metainfo.xml"
     share/man/man1/velmo.1.gz
     share/man/man1/velmo-eval.1.gz
+    share/man/ru/man1/velmo.1.gz
     share/doc/velmo/LICENSE
     share/doc/velmo/copyright
     share/doc/velmo/changelog.gz
     share/velmo/guide.html
+    share/velmo/guide.en.html
     "share/icons/hicolor/scalable/apps/$id.svg"
 )
 sizes=(16 22 24 32 48 64 128 256)

@@ -4,6 +4,7 @@
 #include "tests/support/expectedlegend.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -48,10 +49,42 @@ std::map<int, QSize> expectedSizes()
     return sizes;
 }
 
+// The run's language for the pictures and the legend while it lives.
+class PictureLanguage
+{
+public:
+    explicit PictureLanguage(velmo::UiLanguage language)
+        : m_before(velmo::uiLanguage())
+    {
+        velmo::setUiLanguage(language);
+    }
+    ~PictureLanguage() { velmo::setUiLanguage(m_before); }
+    PictureLanguage(const PictureLanguage &) = delete;
+    PictureLanguage &operator=(const PictureLanguage &) = delete;
+
+private:
+    velmo::UiLanguage m_before;
+};
+
+constexpr velmo::UiLanguage kLanguages[] = {velmo::UiLanguage::Russian, velmo::UiLanguage::English};
+
 QByteArray readResource(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(Legend, EnglishRunsReadTheEnglishLegendOfAsManyLinesInAscii)
+{
+    const PictureLanguage english(velmo::UiLanguage::English);
+    EXPECT_EQ(velmo::legendPath(), QStringLiteral(":/text/STR1.en"));
+    const QStringList lines = velmo::legendLines();
+    ASSERT_EQ(lines.size(), int(std::size(velmo::kExpectedLegend)));
+    EXPECT_EQ(lines.first(), QStringLiteral("+     - plus"));
+    for (const QString &line : lines) {
+        for (const QChar c : line)
+            EXPECT_LT(c.unicode(), 0x80) << line.toStdString();
+    }
 }
 
 TEST(Legend, IsStoredAs522BytesEndingInOneZeroByte)
@@ -87,14 +120,17 @@ TEST(Bitmaps, EveryPictureExistsAtBothScalesWithItsLogicalSizeAndNoTransparency)
 {
     const std::map<int, QSize> sizes = expectedSizes();
     ASSERT_EQ(int(sizes.size()), velmo::kBitmapCount);
-    for (const qreal ratio : {1.0, 2.0}) {
-        for (const auto &[number, size] : sizes) {
-            const QImage image = velmo::bitmap(number, ratio);
-            ASSERT_FALSE(image.isNull()) << "BITMAP" << number << " at " << ratio;
-            EXPECT_EQ(image.size(), size * ratio) << "BITMAP" << number << " at " << ratio;
-            EXPECT_EQ(image.devicePixelRatio(), ratio) << "BITMAP" << number;
-            EXPECT_EQ(image.deviceIndependentSize(), QSizeF(size)) << "BITMAP" << number;
-            EXPECT_FALSE(image.hasAlphaChannel()) << "BITMAP" << number << " at " << ratio;
+    for (const velmo::UiLanguage language : kLanguages) {
+        const PictureLanguage speaking(language);
+        for (const qreal ratio : {1.0, 2.0}) {
+            for (const auto &[number, size] : sizes) {
+                const QImage image = velmo::bitmap(number, ratio);
+                ASSERT_FALSE(image.isNull()) << "BITMAP" << number << " at " << ratio;
+                EXPECT_EQ(image.size(), size * ratio) << "BITMAP" << number << " at " << ratio;
+                EXPECT_EQ(image.devicePixelRatio(), ratio) << "BITMAP" << number;
+                EXPECT_EQ(image.deviceIndependentSize(), QSizeF(size)) << "BITMAP" << number;
+                EXPECT_FALSE(image.hasAlphaChannel()) << "BITMAP" << number << " at " << ratio;
+            }
         }
     }
 }
@@ -109,16 +145,19 @@ TEST(Bitmaps, ScreensBetweenOneAndTwoAndAboveTakeTheLargePictures)
 TEST(Bitmaps, MainBackgroundHasNoPixelOfTheShapeKeyColour)
 {
     // Pure yellow pixels would be cut out of the window's shape.
-    for (const qreal ratio : {1.0, 2.0}) {
-        const QImage image = velmo::bitmap(0, ratio).convertToFormat(QImage::Format_RGB32);
-        int keyPixels = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                if (image.pixel(x, y) == qRgb(255, 255, 0))
-                    ++keyPixels;
+    for (const velmo::UiLanguage language : kLanguages) {
+        const PictureLanguage speaking(language);
+        for (const qreal ratio : {1.0, 2.0}) {
+            const QImage image = velmo::bitmap(0, ratio).convertToFormat(QImage::Format_RGB32);
+            int keyPixels = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixel(x, y) == qRgb(255, 255, 0))
+                        ++keyPixels;
+                }
             }
+            EXPECT_EQ(keyPixels, 0) << "at " << ratio;
         }
-        EXPECT_EQ(keyPixels, 0) << "at " << ratio;
     }
 }
 
@@ -127,6 +166,10 @@ TEST(Bitmaps, PathsFollowTheScale)
     EXPECT_EQ(velmo::bitmapPackPath(1), QStringLiteral(":/bitmaps/pictures.pack"));
     EXPECT_EQ(velmo::bitmapPackPath(2), QStringLiteral(":/bitmaps/pictures@2x.pack"));
     EXPECT_EQ(velmo::legendPath(), QStringLiteral(":/text/STR1"));
+    EXPECT_EQ(velmo::translatedBitmapPackPath(1, velmo::UiLanguage::English),
+              QStringLiteral(":/bitmaps/pictures.en.pack"));
+    EXPECT_EQ(velmo::translatedBitmapPackPath(2, velmo::UiLanguage::English),
+              QStringLiteral(":/bitmaps/pictures@2x.en.pack"));
 }
 
 TEST(Icon, EverySizeIsDrawnSquare)
@@ -148,10 +191,24 @@ TEST(StoredPictures, MatchTheCommittedPngFilesPixelForPixel)
                   drawn.convertToFormat(QImage::Format_ARGB32))
             << file.toStdString();
     };
-    for (int number = 0; number < velmo::kBitmapCount; ++number) {
-        expectSame(velmo::bitmap(number, 1.0), QStringLiteral("BITMAP%1.png").arg(number));
-        expectSame(velmo::bitmap(number, 2.0), QStringLiteral("BITMAP%1@2x.png").arg(number));
+    // An English run shows the English drawing where there is one, and the shared one elsewhere.
+    int translated = 0;
+    for (const velmo::UiLanguage language : kLanguages) {
+        const PictureLanguage speaking(language);
+        for (int number = 0; number < velmo::kBitmapCount; ++number) {
+            for (const QString &suffix : {QString(), QStringLiteral("@2x")}) {
+                const QString name = QStringLiteral("BITMAP%1%2.png").arg(number).arg(suffix);
+                const bool english = language == velmo::UiLanguage::English
+                    && QFileInfo::exists(QStringLiteral(VELMO_PICTURE_DIR "/en/") + name);
+                translated += english ? 1 : 0;
+                expectSame(velmo::bitmap(number, suffix.isEmpty() ? 1.0 : 2.0),
+                           english ? QStringLiteral("en/") + name : name);
+            }
+        }
     }
+    // The pictures that carry words: the title band, the strips, the worded keys, the dialogs'
+    // labels and buttons and the about box.
+    EXPECT_GT(translated, 0);
     expectSame(velmo::iconPicture(256), QStringLiteral("ICON0.png"));
     expectSame(velmo::iconPicture(16), QStringLiteral("ICON0-16.png"));
 }
@@ -203,6 +260,17 @@ TEST(StoredPictures, PackHoldsEveryNumberWithTheFirstOnesInFrontAndRejectsDamage
     EXPECT_TRUE(velmo::packedPicture(pack.first(pack.size() - 1), 2).isEmpty());
     EXPECT_TRUE(velmo::packedPicture(pack.first(20), 3).isEmpty());
     EXPECT_TRUE(velmo::packedPicture(velmo::storePicture(pictures[0]), 0).isEmpty());
+}
+
+TEST(StoredPictures, PackLeavesNullPicturesOut)
+{
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(qRgb(1, 2, 3));
+    const QByteArray pack = velmo::storePicturePack({QImage(), picture, QImage()}, {});
+    EXPECT_TRUE(velmo::packedPicture(pack, 0).isEmpty());
+    EXPECT_EQ(velmo::viewStoredPicture(velmo::packedPicture(pack, 1)), picture);
+    EXPECT_TRUE(velmo::packedPicture(pack, 2).isEmpty());
+    EXPECT_TRUE(velmo::viewStoredPicture(velmo::packedPicture(pack, 2)).isNull());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/scriptedpopupmenu.h"
 
+#include "elements/core/uitext.h"
+
 namespace velmo {
 
 namespace {
@@ -15,7 +17,8 @@ std::optional<MenuChoice> find(const std::vector<MenuItem> &items, const std::st
                 return found;
             continue;
         }
-        if (item.caption == caption)
+        // The user picks the text shown, which is the caption in the run's language.
+        if (translatedText(item.caption.c_str()) == caption)
             return MenuChoice {item.caption, index};
         ++index;
     }

@@ -10,7 +10,8 @@
 
 namespace velmo {
 
-/// A popup menu that answers with choices scripted in advance (by caption) and records the menus
+/// A popup menu that answers with choices scripted in advance (by the caption shown, which is the
+/// item's own caption translated into the run's language) and records the menus
 /// it was asked to show. With nothing scripted, or a scripted caption no item has, it is
 /// dismissed.
 class ScriptedPopupMenu final : public PopupMenuService
@@ -18,7 +19,7 @@ class ScriptedPopupMenu final : public PopupMenuService
 public:
     std::optional<MenuChoice> popupAtPointer(const std::vector<MenuItem> &items) override;
 
-    /// The user will choose the item called `caption` at the next popup.
+    /// The user will choose the item shown as `caption` at the next popup.
     void choose(const std::string &caption) { m_script.emplace_back(caption); }
     /// The user will dismiss the next popup.
     void dismiss() { m_script.emplace_back(std::nullopt); }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/artgen/dialogbuttons.h"
+#include "tools/artgen/words.h"
 
 #include "tools/artgen/canvas.h"
 #include "tools/artgen/fonts.h"
@@ -49,12 +50,12 @@ QImage paintDialogButton(const QImage &background, const DialogButton &button, b
         break;
     case ButtonLook::Orange:
         paintText(painter, face, Qt::AlignCenter, boldFont(15), skin::kButtonText,
-                  QString::fromUtf8(button.label));
+                  words(button.label));
         break;
     case ButtonLook::Green:
     case ButtonLook::Blue:
         paintText(painter, face, Qt::AlignCenter, boldFont(12), skin::kButtonText,
-                  QString::fromUtf8(button.label));
+                  words(button.label));
         break;
     }
     return image;

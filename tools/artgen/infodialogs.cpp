@@ -5,6 +5,7 @@
 #include "tools/artgen/decor.h"
 #include "tools/artgen/dialogbackgrounds.h"
 #include "tools/artgen/fonts.h"
+#include "tools/artgen/words.h"
 
 #include <QPainter>
 
@@ -16,10 +17,10 @@ namespace conversion = velmo::layout::baseconversiondialog;
 
 // The about box's notice, four lines.
 const char *const kNotice[] = {
-    "Калькулятор выражений с архивом примеров,",
-    "функциями и переводом систем счисления.",
-    "Свободная программа по лицензии GNU GPL 3.",
-    "Подробности \u2014 по кнопке «Наш сайт».",
+    QT_TRANSLATE_NOOP("velmo", "Калькулятор выражений с архивом примеров,"),
+    QT_TRANSLATE_NOOP("velmo", "функциями и переводом систем счисления."),
+    QT_TRANSLATE_NOOP("velmo", "Свободная программа по лицензии GNU GPL 3."),
+    QT_TRANSLATE_NOOP("velmo", "Подробности \u2014 по кнопке «Наш сайт»."),
 };
 
 } // namespace
@@ -60,8 +61,7 @@ QImage paintConversionBackground(const DialogLayout &layout)
                   {conversion::kResultField, conversion::kResultLabel}};
     for (const auto &label : labels)
         paintGlowText(painter, labelAbove(velmo::layout::toQRect(label.field)),
-                      Qt::AlignLeft | Qt::AlignBottom, font, ink, glow, 4,
-                      QString::fromUtf8(label.text));
+                      Qt::AlignLeft | Qt::AlignBottom, font, ink, glow, 4, words(label.text));
     return image;
 }
 
@@ -97,9 +97,11 @@ QImage paintAboutBackground(const DialogLayout &layout)
 
     const QRectF title(0, 14, all.width(), 30);
     paintGlowText(painter, title, Qt::AlignCenter, boldFont(21), Qt::white,
-                  QColor(80, 180, 255, 170), 6, QStringLiteral("Velmo калькулятор+"));
+                  QColor(80, 180, 255, 170), 6,
+                  words(QT_TRANSLATE_NOOP("velmo", "Velmo калькулятор+")));
     paintGlowText(painter, QRectF(0, 44, all.width(), 22), Qt::AlignCenter, plainFont(16),
-                  Qt::white, QColor(80, 180, 255, 140), 5, QStringLiteral("версия 1.0"));
+                  Qt::white, QColor(80, 180, 255, 140), 5,
+                  words(QT_TRANSLATE_NOOP("velmo", "версия 1.0")));
 
     painter.setPen(QColor(255, 255, 255, 90));
     painter.drawLine(QPointF(60, 80.5), QPointF(240, 80.5));
@@ -107,7 +109,7 @@ QImage paintAboutBackground(const DialogLayout &layout)
     qreal top = 92;
     for (const char *line : kNotice) {
         paintText(painter, QRectF(0, top, all.width(), 18), Qt::AlignCenter, font,
-                  QColor(240, 242, 246), QString::fromUtf8(line));
+                  QColor(240, 242, 246), words(line));
         top += 20;
     }
     return image;

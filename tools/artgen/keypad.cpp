@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/artgen/keypad.h"
+#include "tools/artgen/words.h"
 
 #include "resources/skinlayoutqt.h"
 #include "tools/artgen/canvas.h"
@@ -59,16 +60,18 @@ const Key kKeys[] = {
     {layout::kKeyMultiply, Family::Operator, Glyph::Text, "\u00D7", 20},
     {layout::kKeyOpenBracket, Family::Operator, Glyph::Text, "(", 17},
     {layout::kKeyCloseBracket, Family::Operator, Glyph::Text, ")", 17},
-    {layout::kKeyClear, Family::Clear, Glyph::Text, "сброс", 13},
+    {layout::kKeyClear, Family::Clear, Glyph::Text, QT_TRANSLATE_NOOP("velmo", "сброс"), 13},
     {layout::kKeyPower, Family::Function, Glyph::Power, "", 0},
     {layout::kKeyRoot, Family::Function, Glyph::Root, "", 0},
-    {layout::kKeyExtraFunctions, Family::Function, Glyph::Text, "доп. функции", 11},
+    {layout::kKeyExtraFunctions, Family::Function, Glyph::Text,
+     QT_TRANSLATE_NOOP("velmo", "доп. функции"), 11},
     {layout::kKeyLegend, Family::Function, Glyph::Text, "?", 18},
     {layout::kKeyRemoveLast, Family::Clear, Glyph::Backspace, "", 0},
     {layout::kKeyEquals, Family::Equals, Glyph::Text, "=", 21},
     {layout::kKeyMod, Family::Operator, Glyph::Text, "mod", 12},
     {layout::kKeyDiv, Family::Operator, Glyph::Text, "div", 12},
-    {layout::kKeyBitOperations, Family::Function, Glyph::Text, "бит", 12},
+    {layout::kKeyBitOperations, Family::Function, Glyph::Text, QT_TRANSLATE_NOOP("velmo", "бит"),
+     12},
     {layout::kKeyPoint, Family::Operator, Glyph::Point, "", 0},
 };
 
@@ -99,7 +102,7 @@ void paintGlyph(QPainter &painter, const QRectF &rect, const Key &key)
     switch (key.glyph) {
     case Glyph::Text:
         paintText(painter, rect, Qt::AlignCenter, boldFont(key.pixelSize), skin::kGlyph,
-                  QString::fromUtf8(key.text));
+                  words(key.text));
         break;
     case Glyph::Power:
         paintPowerGlyph(painter, rect, skin::kGlyph);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/artgen/legendtext.h"
+#include "tools/artgen/words.h"
 
 #include "evaluator/cp1251.h"
 
@@ -12,30 +13,30 @@ namespace {
 // Each notation is padded to 6 characters so the explanations line up. The spellings are
 // the legend's own, kept character for character; the х in "число х" is Cyrillic.
 const char *const kLines[] = {
-    "+     - плюс",
-    "-     - минус",
-    "/     - разделить",
-    "*     - умножить",
-    "sin   - синус",
-    "cos   - косинус",
-    "tg    - тангенс",
-    "ctg   - котангенс",
-    "asin  - арксинус",
-    "acos  - арккосинус",
-    "x^y   - число \u0445 в степени y",
-    "Sqrt  - извлечение кв. корня",
-    "Sqr   - возведение в квадрат",
-    "mod   - остаток от деления",
-    "div   - целочисл. деление",
-    "and   - битовая опер. \"и\"",
-    "or    - битовая опер. \"или\"",
-    "xor   - битовая опер. xor",
-    "pi    - число pi(~3.14)",
-    "=     - равно",
-    ">     - больше",
-    "<     - меньше",
-    ">=    - больше или ранво",
-    "<=    - меншье или равно",
+    QT_TRANSLATE_NOOP("velmo", "+     - плюс"),
+    QT_TRANSLATE_NOOP("velmo", "-     - минус"),
+    QT_TRANSLATE_NOOP("velmo", "/     - разделить"),
+    QT_TRANSLATE_NOOP("velmo", "*     - умножить"),
+    QT_TRANSLATE_NOOP("velmo", "sin   - синус"),
+    QT_TRANSLATE_NOOP("velmo", "cos   - косинус"),
+    QT_TRANSLATE_NOOP("velmo", "tg    - тангенс"),
+    QT_TRANSLATE_NOOP("velmo", "ctg   - котангенс"),
+    QT_TRANSLATE_NOOP("velmo", "asin  - арксинус"),
+    QT_TRANSLATE_NOOP("velmo", "acos  - арккосинус"),
+    QT_TRANSLATE_NOOP("velmo", "x^y   - число \u0445 в степени y"),
+    QT_TRANSLATE_NOOP("velmo", "Sqrt  - извлечение кв. корня"),
+    QT_TRANSLATE_NOOP("velmo", "Sqr   - возведение в квадрат"),
+    QT_TRANSLATE_NOOP("velmo", "mod   - остаток от деления"),
+    QT_TRANSLATE_NOOP("velmo", "div   - целочисл. деление"),
+    QT_TRANSLATE_NOOP("velmo", "and   - битовая опер. \"и\""),
+    QT_TRANSLATE_NOOP("velmo", "or    - битовая опер. \"или\""),
+    QT_TRANSLATE_NOOP("velmo", "xor   - битовая опер. xor"),
+    QT_TRANSLATE_NOOP("velmo", "pi    - число pi(~3.14)"),
+    QT_TRANSLATE_NOOP("velmo", "=     - равно"),
+    QT_TRANSLATE_NOOP("velmo", ">     - больше"),
+    QT_TRANSLATE_NOOP("velmo", "<     - меньше"),
+    QT_TRANSLATE_NOOP("velmo", ">=    - больше или ранво"),
+    QT_TRANSLATE_NOOP("velmo", "<=    - меншье или равно"),
 };
 
 } // namespace
@@ -44,7 +45,7 @@ QStringList legendLines()
 {
     QStringList lines;
     for (const char *line : kLines)
-        lines.append(QString::fromUtf8(line));
+        lines.append(words(line));
     return lines;
 }
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // artgen draws the calculator's skin: every BITMAPn picture, also at twice the size as
 // BITMAPn@2x, the icon ICON0 (PNG at several sizes and SVG) and the legend text STR1, into a folder
-// (normally resources/). The output is the same byte for byte on every run with the same fonts, so
-// regenerating changes only what a designer changed.
+// (normally resources/). The pictures and the legend are drawn once in each language from the same
+// drawing; the English ones that differ from the Russian ones (those that carry words) go into the
+// folder's en/ subfolder, and the others are stored once. The output is the same byte for byte on
+// every run with the same fonts, so regenerating changes only what a designer changed.
 
 #include "resources/artworkfiles.h"
 #include "tools/artgen/artwork.h"
@@ -10,6 +12,7 @@
 #include "tools/artgen/fonts.h"
 #include "tools/artgen/icon.h"
 #include "tools/artgen/preview.h"
+#include "tools/artgen/words.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -68,6 +71,29 @@ bool writePictures(const QDir &folder, const artgen::PictureSet &pictures, int s
     for (const auto &[number, image] : pictures)
         ok = writeFile(folder, pictureName(number, scale), pngBytes(image)) && ok;
     return ok;
+}
+
+// The pictures of a translation that differ from the ones in the language they are written in,
+// and its legend when that differs too.
+bool writeTranslatedArtwork(const QDir &folder, const artgen::PictureSet &pictures,
+                            const artgen::PictureSet &largePictures,
+                            const artgen::PictureSet &written,
+                            const artgen::PictureSet &largeWritten)
+{
+    bool ok = true;
+    for (const auto &[number, image] : pictures) {
+        // A picture without words is the same in every language; both sizes go together.
+        if (image == written.at(number) && largePictures.at(number) == largeWritten.at(number))
+            continue;
+        ok = writeFile(folder, pictureName(number, 1), pngBytes(image)) && ok;
+        ok = writeFile(folder, pictureName(number, 2), pngBytes(largePictures.at(number))) && ok;
+    }
+    const QByteArray legend = artgen::legendResource();
+    if (legend.isEmpty()) {
+        fail(QStringLiteral("the translated legend has a character that Windows-1251 lacks"));
+        return false;
+    }
+    return writeFile(folder, QStringLiteral("STR1.bin"), legend) && ok;
 }
 
 bool writeArtwork(const QDir &folder, const artgen::PictureSet &pictures,
@@ -147,6 +173,22 @@ int main(int argc, char *argv[])
     QDir output(parser.positionalArguments().constFirst());
     if (!output.mkpath(QStringLiteral(".")) || !writeArtwork(output, pictures, largePictures))
         return 1;
+
+    if (!artgen::translationLoaded()) {
+        fail(QStringLiteral("the English translation is not compiled in"));
+        return 1;
+    }
+    artgen::setPictureLanguage(artgen::Language::English);
+    const artgen::PictureSet english = artgen::paintAllPictures();
+    artgen::setPictureScale(2);
+    const artgen::PictureSet largeEnglish = artgen::paintAllPictures();
+    artgen::setPictureScale(1);
+    QDir englishOutput(output.filePath(QStringLiteral("en")));
+    if (!isComplete(english) || !isComplete(largeEnglish)
+        || !englishOutput.mkpath(QStringLiteral("."))
+        || !writeTranslatedArtwork(englishOutput, english, largeEnglish, pictures, largePictures))
+        return 1;
+    artgen::setPictureLanguage(artgen::Language::Russian);
     if (parser.isSet(preview) && !artgen::writePreviews(pictures, parser.value(preview))) {
         fail(QStringLiteral("cannot write the previews"));
         return 1;

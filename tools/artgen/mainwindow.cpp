@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/artgen/mainwindow.h"
+#include "tools/artgen/words.h"
 
 #include "tools/artgen/canvas.h"
 #include "tools/artgen/fonts.h"
@@ -57,7 +58,7 @@ void paintTitleBand(QPainter &painter)
     const QFont name = boldFont(13);
     const QFont kind = plainFont(13);
     const QString first = QStringLiteral("Velmo");
-    const QString second = QStringLiteral(" калькулятор+");
+    const QString second = words(QT_TRANSLATE_NOOP("velmo", " калькулятор+"));
     const qreal baseline = 22;
     const qreal left = 31;
     const qreal firstWidth = QFontMetricsF(name).horizontalAdvance(first);

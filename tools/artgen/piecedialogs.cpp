@@ -5,6 +5,7 @@
 #include "tools/artgen/decor.h"
 #include "tools/artgen/dialogbackgrounds.h"
 #include "tools/artgen/fonts.h"
+#include "tools/artgen/words.h"
 
 #include <QPainter>
 
@@ -46,9 +47,9 @@ QImage paintPowerBackground(const DialogLayout &layout)
     paintLightCurve(painter, sweep, QColor(255, 255, 255, 170), 1.4);
     const QColor ink(24, 62, 22);
     paintDarkLabel(painter, labelAbove(place::toQRect(place::powerdialog::kBaseField)), ink,
-                   QString::fromUtf8(place::powerdialog::kBaseLabel));
+                   words(place::powerdialog::kBaseLabel));
     paintDarkLabel(painter, labelAbove(place::toQRect(place::powerdialog::kExponentField)), ink,
-                   QString::fromUtf8(place::powerdialog::kExponentLabel));
+                   words(place::powerdialog::kExponentLabel));
     return image;
 }
 
@@ -65,7 +66,7 @@ QImage paintRootBackground(const DialogLayout &layout)
     const QRect field = place::toQRect(place::rootdialog::kOperandField);
     const QRectF box(field.left(), 9, field.width(), 22);
     paintGlowText(painter, box, Qt::AlignHCenter | Qt::AlignBottom, labelFont(14, true), Qt::white,
-                  QColor(10, 18, 30, 200), 3, QString::fromUtf8(place::rootdialog::kOperandLabel));
+                  QColor(10, 18, 30, 200), 3, words(place::rootdialog::kOperandLabel));
     return image;
 }
 
@@ -83,8 +84,7 @@ QImage paintExtraBackground(const DialogLayout &layout)
     sweep.cubicTo(60, 80, 130, 130, 210, 84);
     paintLightCurve(painter, sweep, QColor(255, 255, 255, 190), 1.4);
     paintDarkLabel(painter, labelAbove(place::toQRect(place::extrafunctionsdialog::kArgumentField)),
-                   QColor(26, 40, 58),
-                   QString::fromUtf8(place::extrafunctionsdialog::kArgumentLabel));
+                   QColor(26, 40, 58), words(place::extrafunctionsdialog::kArgumentLabel));
     return image;
 }
 

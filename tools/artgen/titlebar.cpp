@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/artgen/titlebar.h"
+#include "tools/artgen/words.h"
 
 #include "resources/skinlayoutqt.h"
 #include "tools/artgen/canvas.h"
@@ -49,9 +50,10 @@ struct Strip
 };
 
 const Strip kStrips[] = {
-    {layout::kAboutStrip.picture, layout::toQRect(layout::kAboutStrip.place), "о программе", false},
-    {layout::kMenuStrip.picture, layout::toQRect(layout::kMenuStrip.place), "доп. возможности",
-     true},
+    {layout::kAboutStrip.picture, layout::toQRect(layout::kAboutStrip.place),
+     QT_TRANSLATE_NOOP("velmo", "о программе"), false},
+    {layout::kMenuStrip.picture, layout::toQRect(layout::kMenuStrip.place),
+     QT_TRANSLATE_NOOP("velmo", "доп. возможности"), true},
 };
 
 // The title buttons are one capsule cut into segments: each picture is its slice of it.
@@ -129,7 +131,7 @@ QImage paintStrip(const QImage &background, const Strip &strip, bool hover)
         textBox.adjust(0, 0, -12, 0);
         paintDownArrowGlyph(painter, QRectF(chip.right() - 17, chip.top() + 1, 12, 14), ink);
     }
-    const QString text = QString::fromUtf8(strip.text);
+    const QString text = words(strip.text);
     if (hover)
         paintGlowText(painter, textBox, Qt::AlignCenter, font, ink, QColor(120, 210, 255, 200), 4,
                       text);

@@ -3,7 +3,8 @@
 // (resources/storedpicture.h). Run by the build.
 //   store-pictures OUTPUT_DIR PICTURE.png...     each picture as OUTPUT_DIR/NAME.pixels
 //   store-pictures --pack OUTPUT BITMAP0.png...  the skin pictures, numbered in the order given,
-//                                                as one pack with the main window's first
+//                                                as one pack with the main window's first; "-"
+//                                                for a number the pack holds no picture of
 
 #include "mainwindow/keypadtable.h"
 #include "resources/skinlayout.h"
@@ -61,6 +62,10 @@ int storePack(const char *output, int count, char **files)
 {
     std::vector<QImage> pictures;
     for (int i = 0; i < count; ++i) {
+        if (std::strcmp(files[i], "-") == 0) {
+            pictures.emplace_back();
+            continue;
+        }
         std::optional<QImage> picture = readPicture(files[i]);
         if (!picture)
             return 1;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/elements/mathparse/mathparsefixture.h"
 
+#include "elements/core/uitext.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -168,6 +170,26 @@ TEST_F(MathParseTest, UnlinkedFailedShowsTheErrorBoxWithKindAndPosition)
     EXPECT_TRUE(m_results.received().empty());
     evaluate("1+1");
     EXPECT_EQ(lastResult(), TData(2.0)) << "the element stays usable after a failure";
+}
+
+// A stand-in translation that marks every text it is given, so the test sees which pieces were
+// translated: the message is, the position after it is not.
+std::string markedTranslation(const char *source)
+{
+    return std::string("[") + source + "]";
+}
+
+TEST_F(MathParseTest, ErrorBoxTranslatesTheMessageAndKeepsThePosition)
+{
+    const TextTranslator before = setTextTranslator(markedTranslation);
+    make();
+    evaluate("2+*3");
+    evaluate("1/0");
+    setTextTranslator(before);
+    ASSERT_EQ(m_boxes.shown().size(), 2u);
+    EXPECT_EQ(m_boxes.shown()[0].caption, "String-Debug");
+    EXPECT_EQ(m_boxes.shown()[0].text, "[" + kSyntax + "]3");
+    EXPECT_EQ(m_boxes.shown()[1].text, "[" + kCalculation + "]3");
 }
 
 TEST_F(MathParseTest, FailureMarkerInTheRequestValueFailsTheCalculation)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "elements/widgets/qtpopupmenu.h"
 
+#include "tests/support/scopedlanguage.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -67,6 +69,29 @@ TEST(QtPopupMenuTest, ReportsTheChosenCaptionAndItsIndex)
         EXPECT_EQ(choice->caption, row.caption);
         EXPECT_EQ(choice->index, row.index);
     }
+}
+
+// The menu shows each caption in the run's language and answers with the caption as given, which
+// is what the dispatchers match in every language.
+TEST(QtPopupMenuTest, ShowsTranslatedCaptionsAndReportsTheGivenOnes)
+{
+    const ScopedLanguage english(UiLanguage::English);
+    QtPopupMenu popup;
+    const std::unique_ptr<QMenu> menu = popup.createMenu(kItems);
+    const QList<QAction *> top = menu->actions();
+    EXPECT_EQ(top[0]->text(), QStringLiteral("Insert into the line"));
+    EXPECT_EQ(top[0]->menu()->actions()[0]->text(), QStringLiteral("left side (without \"=\")"));
+    EXPECT_EQ(top[3]->text(), QStringLiteral("Clear history"));
+    // A text the translation does not know is shown as it is.
+    EXPECT_EQ(top[1]->text(), QStringLiteral("a&&b"));
+
+    const std::optional<MenuChoice> cleared = QtPopupMenu::choiceFor(kItems, top[3]);
+    ASSERT_TRUE(cleared.has_value());
+    EXPECT_EQ(cleared->caption, "Очистить архив");
+    const std::optional<MenuChoice> left =
+        QtPopupMenu::choiceFor(kItems, top[0]->menu()->actions()[0]);
+    ASSERT_TRUE(left.has_value());
+    EXPECT_EQ(left->caption, "левую часть(без знака \"=\")");
 }
 
 TEST(QtPopupMenuTest, DismissedMenuAndSubmenuHeadersReportNothing)
