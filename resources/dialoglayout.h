@@ -60,7 +60,7 @@ inline constexpr Button kCancel {{100, 60, 70, 25}, 11};
 } // namespace rootdialog
 
 namespace extrafunctionsdialog {
-inline constexpr DialogFrame kFrame {13, {200, 125}, clientWithin({203, 155})};
+inline constexpr DialogFrame kFrame {13, {200, 130}, clientWithin({203, 155})};
 inline constexpr Rect kArgumentField {5, 60, 185, 20};
 inline constexpr char kArgumentLabel[] = QT_TRANSLATE_NOOP("velmo", "Число:");
 inline constexpr Rect kFunctionBox {5, 8, 185, 21};
@@ -80,7 +80,7 @@ inline constexpr Button kCancel {{110, 45, 80, 25}, 87};
 } // namespace bitoperationsdialog
 
 namespace baseconversiondialog {
-inline constexpr DialogFrame kFrame {91, {320, 130}, clientWithin({324, 160})};
+inline constexpr DialogFrame kFrame {91, {320, 135}, clientWithin({324, 160})};
 // The labels painted above the fields (UTF-8), also the fields' accessible names.
 inline constexpr char kNumberLabel[] = QT_TRANSLATE_NOOP("velmo", "Число:");
 inline constexpr char kSourceLabel[] = QT_TRANSLATE_NOOP("velmo", "Исх. система:");

@@ -31,11 +31,11 @@ const QColor kButtonFace = QColor();
 const DialogRow kDialogs[] = {
     {"x^y", {193, 144}, false, {200, 150}, kButtonFace},
     {"корень", {179, 98}, false, {182, 111}, kButtonFace},
-    {"Доп. действия", {197, 130}, false, {200, 125}, kButtonFace},
+    {"Доп. действия", {197, 130}, false, {200, 130}, kButtonFace},
     {"О программе", {300, 261}, true, {300, 300}, kButtonFace},
     {"Расшифровка обозначений", {294, 125}, false, {300, 150}, QColor(0, 128, 128)},
     {"Битовые операции", {195, 85}, false, {200, 106}, kButtonFace},
-    {"Перевод чисел в другие системы", {318, 135}, false, {320, 130}, kButtonFace},
+    {"Перевод чисел в другие системы", {318, 135}, false, {320, 135}, kButtonFace},
 };
 
 // Centred on the screen by its outer size: the client area and the frame the window system
