@@ -15,25 +15,40 @@ constexpr std::size_t kFullChunk = 512;
 
 } // namespace
 
-int ArchiveEntries::upperBound(const QCollatorSortKey &key) const
+ArchiveEntries::Entry ArchiveEntries::entryFor(const QString &text) const
 {
-    // The first chunk whose last entry sorts after the key holds the insertion point; the
+    Entry entry {text, std::nullopt};
+    if (text.size() <= kLongestKeyed)
+        entry.key = m_collator.sortKey(text);
+    return entry;
+}
+
+bool ArchiveEntries::sortsBefore(const Entry &left, const Entry &right) const
+{
+    if (left.key && right.key)
+        return left.key->compare(*right.key) < 0;
+    return m_collator.compare(left.text, right.text) < 0;
+}
+
+int ArchiveEntries::upperBound(const Entry &entry) const
+{
+    // The first chunk whose last entry sorts after the new one holds the insertion point; the
     // chunks before it are counted whole.
     const auto chunk = std::upper_bound(
-        m_chunks.begin(), m_chunks.end(), key,
-        [](const QCollatorSortKey &k, const Chunk &c) { return k.compare(c.back().key) < 0; });
+        m_chunks.begin(), m_chunks.end(), entry,
+        [this](const Entry &e, const Chunk &c) { return sortsBefore(e, c.back()); });
     int row = 0;
     for (auto it = m_chunks.begin(); it != chunk; ++it)
         row += static_cast<int>(it->size());
     if (chunk == m_chunks.end())
         return row;
-    const auto entry = std::upper_bound(
-        chunk->begin(), chunk->end(), key,
-        [](const QCollatorSortKey &k, const Entry &e) { return k.compare(e.key) < 0; });
-    return row + static_cast<int>(std::distance(chunk->begin(), entry));
+    const auto place = std::upper_bound(
+        chunk->begin(), chunk->end(), entry,
+        [this](const Entry &e, const Entry &other) { return sortsBefore(e, other); });
+    return row + static_cast<int>(std::distance(chunk->begin(), place));
 }
 
-void ArchiveEntries::insert(int row, const QString &text, QCollatorSortKey key)
+void ArchiveEntries::insert(int row, Entry entry)
 {
     assert(row >= 0 && row <= m_size);
     if (m_chunks.empty()) {
@@ -41,8 +56,7 @@ void ArchiveEntries::insert(int row, const QString &text, QCollatorSortKey key)
     }
     const auto [chunk, offset] = locate(row);
     Chunk &entries = m_chunks[chunk];
-    entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(offset),
-                   Entry {text, std::move(key)});
+    entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(offset), std::move(entry));
     ++m_size;
     splitIfFull(chunk);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "archive/archiveitemdelegate.h"
 
+#include "archive/shownstretch.h"
 #include "elements/widgets/lightened.h"
 
 #include <QFontMetrics>
@@ -50,8 +51,11 @@ void ArchiveItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     painter->setFont(option.font);
     painter->setPen(kTextColour);
     // Without Qt::TextShowMnemonic an "&" in an expression is drawn as itself.
-    painter->drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                      index.data(Qt::DisplayRole).toString());
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    // Only what fits in the row is laid out: an equality may be megabytes long.
+    painter->drawText(
+        textArea, flags,
+        shownStretch(index.data(Qt::DisplayRole).toString(), metrics, textArea.width(), flags));
     painter->restore();
 }
 

@@ -19,18 +19,19 @@ QLocale collationLocale()
 ArchiveModel::ArchiveModel(QObject *parent)
     : QAbstractListModel(parent)
     , m_collator(collationLocale())
+    , m_entries(m_collator)
 {
     m_collator.setCaseSensitivity(Qt::CaseInsensitive);
 }
 
 int ArchiveModel::add(const QString &text)
 {
-    // The key is computed once per entry: comparing two keys is far cheaper than collating the
+    // A key is computed once per entry: comparing two keys is far cheaper than collating the
     // two texts at every step of every search.
-    QCollatorSortKey key = m_collator.sortKey(text);
-    const int row = m_entries.upperBound(key);
+    ArchiveEntries::Entry entry = m_entries.entryFor(text);
+    const int row = m_entries.upperBound(entry);
     beginInsertRows({}, row, row);
-    m_entries.insert(row, text, std::move(key));
+    m_entries.insert(row, std::move(entry));
     endInsertRows();
     return row;
 }

@@ -11,9 +11,11 @@ namespace {
 
 constexpr const char *kOurs = "velmo";
 constexpr const char *kPeer = "muparser";
+constexpr const char *kFloor = "floor";
 
 // Goals the evaluator is built to, shown beside the figures; never asserted.
 constexpr double kOneShotRatioGoal = 30.0;
+constexpr double kOneShotFloorGoal = 2.0;
 constexpr double kFlatSumGoalMegabytes = 200.0;
 
 std::string formatted(const char *format, double value)
@@ -69,6 +71,16 @@ void RatioReporter::printRatios(std::ostream &out) const
         if (caseName == "OneShot")
             out << " (goal " << formatted("%.0f", kOneShotRatioGoal) << "x)";
         out << '\n';
+    }
+    out << "velmo time / floor time (scanning the numbers with std::from_chars alone)\n";
+    for (const std::string &caseName : m_cases) {
+        const auto ours = m_timings.find(caseName + '/' + kOurs);
+        const auto floor = m_timings.find(caseName + '/' + kFloor);
+        if (ours == m_timings.end() || floor == m_timings.end() || floor->second.cpuTime <= 0.0)
+            continue;
+        out << "  " << caseName << ": "
+            << formatted("%.2f", ours->second.cpuTime / floor->second.cpuTime) << "x (goal at most "
+            << formatted("%.0f", kOneShotFloorGoal) << "x)\n";
     }
 }
 

@@ -10,7 +10,8 @@
 namespace velmo::bench {
 
 /// The console report, followed by a summary: for every case timed on both evaluators
-/// ("<case>/velmo" and "<case>/muparser"), how many times longer muparser takes, and the reading
+/// ("<case>/velmo" and "<case>/muparser"), how many times longer muparser takes; for every case
+/// timed beside its floor ("<case>/floor"), how many times longer velmo takes; and the reading
 /// speed of the flat sums, each beside its goal.
 class RatioReporter : public benchmark::ConsoleReporter
 {

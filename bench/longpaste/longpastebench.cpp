@@ -6,7 +6,10 @@
 // million digits. Every figure runs until the window has painted the change
 // and no event is left, and the memory the long text costs is reported beside it.
 
+#include "archive/archivemodel.h"
+#include "archive/archivepanel.h"
 #include "archive/archiveports.h"
+#include "archive/thiarchivelistbox.h"
 #include "dialogs/dialoggraph.h"
 #include "dialogs/dialogports.h"
 #include "elements/core/eventgate.h"
@@ -79,6 +82,12 @@ public:
     void clearArchive()
     {
         m_graph->containers.archive->input(velmo::ArchivePorts::clear)(velmo::TData());
+    }
+    const velmo::ArchiveModel &archive()
+    {
+        return static_cast<velmo::ArchivePanel *>(m_graph->containers.archive->child())
+            ->list()
+            .entries();
     }
 
     // The conversion dialog, opened as its menu item opens it; its number field has the focus.
@@ -229,8 +238,12 @@ void enterOnTheLongLine(benchmark::State &state)
         Calculator::press(line, Qt::Key_Return, QStringLiteral("\r"));
         Calculator::settle(line.window());
     }
-    if (line.text() != QString::number(expression.size() / 2 + 1))
+    const QString sum = QString::number(expression.size() / 2 + 1);
+    if (line.text() != sum)
         state.SkipWithError("the line should show the sum");
+    const velmo::ArchiveModel &archive = calculator().archive();
+    if (archive.rowCount() != 1 || archive.text(0) != expression + QLatin1Char('=') + sum)
+        state.SkipWithError("the archive should hold the whole equality");
     reportMemory(state, before);
     state.SetLabel("Enter on 5 MB until the result and the archived equality are painted");
 }

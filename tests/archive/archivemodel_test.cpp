@@ -70,34 +70,61 @@ TEST(ArchiveModelTest, ClearRemovesEveryEntry)
     EXPECT_EQ(rowsOf(model), std::vector<std::string> {"3=3"});
 }
 
-// Thousands of entries spread over many chunks, inserted at the front, the back and in between,
-// must read back in the order a stable sort with the same collation gives.
+struct InsertionCase
+{
+    const char *name;
+    int entries;
+    // Each text is a random head, then, when this is not 0, a filler of about this many letters,
+    // then a random tail.
+    qsizetype filler;
+};
+
+const InsertionCase kInsertions[] = {
+    // Thousands of entries spread over many chunks, inserted at the front, the back and between.
+    {"short texts", 5000, 0},
+    // Texts on both sides of the longest one that gets a key, with equal stretches long enough
+    // that only their ends decide: keyed and unkeyed entries meet in every comparison.
+    {"texts around the longest with a key", 600, ArchiveEntries::kLongestKeyed},
+};
+
+// Every text must read back in the order a stable sort with the same collation gives.
 TEST(ArchiveModelTest, ManyInsertionsMatchAStableSort)
 {
-    std::mt19937 random(20240601);
     const std::string alphabet = "0123456789+-*/=.aAbB";
-    std::uniform_int_distribution<std::size_t> letter(0, alphabet.size() - 1);
-    std::uniform_int_distribution<int> length(0, 8);
+    for (const InsertionCase &row : kInsertions) {
+        SCOPED_TRACE(row.name);
+        std::mt19937 random(20240601);
+        std::uniform_int_distribution<std::size_t> letter(0, alphabet.size() - 1);
+        std::uniform_int_distribution<int> length(0, 4);
+        std::uniform_int_distribution<qsizetype> fillerLength(row.filler - 3, row.filler + 1);
+        const auto piece = [&] {
+            std::string text;
+            for (int k = length(random); k > 0; --k)
+                text += alphabet[letter(random)];
+            return text;
+        };
 
-    ArchiveModel model;
-    std::vector<QString> arrivals;
-    for (int n = 0; n < 5000; ++n) {
-        std::string text;
-        for (int k = length(random); k > 0; --k)
-            text += alphabet[letter(random)];
-        arrivals.push_back(QString::fromStdString(text));
-        model.add(arrivals.back());
+        ArchiveModel model;
+        std::vector<QString> arrivals;
+        for (int n = 0; n < row.entries; ++n) {
+            std::string text = piece();
+            if (row.filler > 0)
+                text += std::string(static_cast<std::size_t>(fillerLength(random)), 'x');
+            text += piece();
+            arrivals.push_back(QString::fromStdString(text));
+            model.add(arrivals.back());
+        }
+
+        const QCollator &collator = model.collator();
+        EXPECT_EQ(collator.caseSensitivity(), Qt::CaseInsensitive);
+        std::vector<QString> expected = arrivals;
+        std::stable_sort(
+            expected.begin(), expected.end(),
+            [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
+        ASSERT_EQ(model.rowCount(), static_cast<int>(expected.size()));
+        for (int n = 0; n < model.rowCount(); ++n)
+            ASSERT_EQ(model.text(n), expected[static_cast<std::size_t>(n)]) << "row " << n;
     }
-
-    const QCollator &collator = model.collator();
-    EXPECT_EQ(collator.caseSensitivity(), Qt::CaseInsensitive);
-    std::vector<QString> expected = arrivals;
-    std::stable_sort(
-        expected.begin(), expected.end(),
-        [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
-    ASSERT_EQ(model.rowCount(), static_cast<int>(expected.size()));
-    for (int row = 0; row < model.rowCount(); ++row)
-        ASSERT_EQ(model.text(row), expected[static_cast<std::size_t>(row)]) << "row " << row;
 }
 
 } // namespace

@@ -50,13 +50,7 @@ keys() {
 # checks that the clipboard then holds $2.
 expect_archived() {
     local row=$1 expected=$2
-    # The list starts at (10, 55) and its rows are 20 pixels high.
-    local y=$((55 + 20 * row + 10))
-    click_at 100 "$y"
-    opens_popup xdotool mousemove --window "$window" 100 "$y" click 3
-    # "Copy to the clipboard" (second item), into its submenu: a second popup.
-    xdotool key --delay 150 Down Down
-    opens_popup xdotool key Right
+    open_archive_copy_menu "$row"
     # The whole equality (third item).
     local copied
     copied=$(copy_with Down Down Return)

@@ -3,7 +3,9 @@
 # A long paste on the real calculator on a private X server with a window manager: five megabytes
 # pasted with Ctrl+V into the expression line, and into the conversion dialog's number field, with
 # a key typed after each. The window keeps answering, and each text comes back whole through the
-# clipboard with that key at its end. How long each step took is printed, not checked.
+# clipboard with that key at its end. Enter on the long line then puts its sum into the line and
+# the whole equality into the archive, read back through the archive's popup menu. How long each
+# step took is printed, not checked.
 #
 # Usage: longpaste.sh VELMO OUTPUT_DIR
 # Exits 77 (skipped) when the X tools it needs are missing.
@@ -64,10 +66,39 @@ paste_and_type() {
         "from Ctrl+V until the copy was read back)"
 }
 
+# Enter on the long line in the main window: its sum comes into the line, and the equality, long
+# text, "=" and sum, into the archive's first row; both are read back whole.
+enter_and_read_back() {
+    # "1+" repeated, then the 7 typed after the paste.
+    local sum=$(($(stat -c %s "$pasted") / 2 + 7))
+    local equality="$out/equality.txt"
+    { cat "$expected"; printf '=%s' "$sum"; } >"$equality"
+    click_in "$window" 150 145
+    local started=${EPOCHREALTIME/./}
+    xdotool key Return
+    copy_field "$window" 150 145
+    [[ $(<"$received") == "$sum" ]] \
+        || fail "after Enter the line holds '$(head -c 40 "$received")', expected $sum"
+    echo "ok: Enter puts $sum into the line ($(((${EPOCHREALTIME/./} - started) / 1000)) ms" \
+        "from Enter until the copy was read back)"
+
+    open_archive_copy_menu 0
+    mark_clipboard
+    xdotool key --delay 100 Down Down Return
+    poll $((deadline * 10)) clipboard_saved_and_changed \
+        || fail "the archived equality did not reach the clipboard within $deadline s"
+    cmp -s "$received" "$equality" \
+        || fail "the archive holds $(stat -c %s "$received") bytes ending" \
+            "'$(tail -c 20 "$received")', expected $(stat -c %s "$equality") bytes ending in =$sum"
+    echo "ok: the archive holds the whole equality, $(stat -c %s "$equality") bytes"
+}
+
 launch
 echo "program memory at the start: $(grep VmRSS "/proc/$velmo_pid/status" | tr -s ' ')"
 paste_and_type "$window" 150 145 "the expression line"
 echo "program memory after it: $(grep VmRSS "/proc/$velmo_pid/status" | tr -s ' ')"
+enter_and_read_back
+echo "program memory after Enter: $(grep VmRSS "/proc/$velmo_pid/status" | tr -s ' ')"
 
 open_conversion
 paste_and_type "$dialog" 30 34 "the conversion dialog's number field"
@@ -77,4 +108,4 @@ if command -v import >/dev/null 2>&1; then
     import -window root "$out/longpaste.png"
     echo "screenshot: $out/longpaste.png"
 fi
-echo "ok: five megabytes pasted and typed after, in the line and in the dialog"
+echo "ok: five megabytes pasted and typed after, in the line and in the dialog, and evaluated"

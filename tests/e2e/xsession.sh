@@ -238,6 +238,19 @@ open_conversion() {
     dialog=$(wait_active "Перевод чисел в другие системы")
 }
 
+# Selects row $1 (0 first) of the main window's archive, opens the archive's popup over it and
+# goes into the submenu "Копировать в буфер обмена"; Down Down Return then copies the whole
+# equality.
+open_archive_copy_menu() {
+    # The list starts at (10, 55) and its rows are 20 pixels high.
+    local y=$((55 + 20 * $1 + 10))
+    click_in "$window" 100 "$y"
+    opens_popup xdotool mousemove --window "$window" $((100 * ${scale:-1})) $((y * ${scale:-1})) click 3
+    # "Copy to the clipboard" (second item), into its submenu: a second popup.
+    xdotool key --delay 150 Down Down
+    opens_popup xdotool key Right
+}
+
 # What the clipboard holds, without waiting for an owner that never answers.
 clipboard() {
     timeout 5 xclip -o -selection clipboard 2>/dev/null || true
