@@ -25,6 +25,9 @@ enum ConfirmStep {
 
 RootDialog::RootDialog(THIMultiElement &container, THIMainForm &owner)
     : DialogGraph(container, owner, {"корень", place::kFrame})
+{ }
+
+void RootDialog::makeOwnControls()
 {
     operandField =
         &makeField(place::kOperandField, "Число для извлечения корня", place::kOperandLabel);
