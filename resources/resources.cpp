@@ -3,6 +3,7 @@
 
 #include "evaluator/cp1251.h"
 #include "resources/storedpicture.h"
+#include "resources/windowicon.h"
 
 #include <QFile>
 #include <QIcon>
@@ -11,6 +12,7 @@
 #include <QResource>
 
 #include <string_view>
+#include <vector>
 
 namespace velmo {
 
@@ -76,11 +78,12 @@ QImage iconPicture(int size)
 
 QIcon programIcon()
 {
-    // The window system takes every size when the window is shown, so none is read in vain.
-    QIcon icon;
+    // The window system takes every size when the window is shown, so none is read in vain. It
+    // takes them with straight alpha, as they are stored: kept so, they need no conversion.
+    std::vector<QPixmap> pictures;
     for (int size : kWindowIconSizes)
-        icon.addPixmap(QPixmap::fromImage(iconPicture(size)));
-    return icon;
+        pictures.push_back(QPixmap::fromImage(iconPicture(size), Qt::NoFormatConversion));
+    return QIcon(new DrawnSizesIconEngine(std::move(pictures)));
 }
 
 QString legendPath()
