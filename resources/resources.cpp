@@ -6,6 +6,7 @@
 #include "resources/windowicon.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -78,11 +79,16 @@ QImage iconPicture(int size)
 
 QIcon programIcon()
 {
-    // The window system takes every size when the window is shown, so none is read in vain. It
-    // takes them with straight alpha, as they are stored: kept so, they need no conversion.
+    // The window system takes every size when the window is shown, so none is read in vain. The
+    // pictures carry the screen's scale, which the icon gives each picture it hands out: set here
+    // once, it costs no copy of the picture on the way.
+    const qreal scale = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     std::vector<QPixmap> pictures;
-    for (int size : kWindowIconSizes)
-        pictures.push_back(QPixmap::fromImage(iconPicture(size), Qt::NoFormatConversion));
+    for (int size : kWindowIconSizes) {
+        QImage picture = iconPicture(size);
+        picture.setDevicePixelRatio(scale);
+        pictures.push_back(QPixmap::fromImage(picture));
+    }
     return QIcon(new DrawnSizesIconEngine(std::move(pictures)));
 }
 

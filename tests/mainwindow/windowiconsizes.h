@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QIcon>
-#include <QImage>
 #include <QPixmap>
 
 #include <vector>
@@ -10,15 +9,13 @@
 namespace velmo {
 
 /// What the X window system takes from a window's icon: each size the icon offers, asked for at
-/// the application's scale, in device pixels; a picture not in straight alpha counts as 0, for
-/// the window system would have to convert it.
+/// the application's scale, in device pixels (0 for a picture that is not square).
 inline std::vector<int> windowIconSizesTaken(const QIcon &icon)
 {
     std::vector<int> sizes;
     for (const QSize &offered : icon.availableSizes()) {
         const QPixmap picture = icon.pixmap(offered);
-        const bool straight = picture.toImage().format() == QImage::Format_ARGB32;
-        sizes.push_back(straight && picture.width() == picture.height() ? picture.width() : 0);
+        sizes.push_back(picture.width() == picture.height() ? picture.width() : 0);
     }
     return sizes;
 }
