@@ -47,17 +47,27 @@ enum KeyStep {
 DialogGraph::DialogGraph(THIMultiElement &container, THIMainForm &owner,
                          const DialogWindowSettings &settings)
     : TClassMultiBase(container)
+    , m_settings(settings)
 {
     const layout::DialogFrame &window = settings.window;
     m_form = &make<THIMainForm>(owner, uiText(settings.caption), layout::toQSize(window.client),
                                 settings.frame);
     m_form->setWindowIcon(owner.windowIcon());
     m_ports = &makeInterface();
+
+    link(m_ports->received(DialogPorts::open), m_open);
+    link(m_form->keyPressed, m_keyDown);
+}
+
+void DialogGraph::makeControls()
+{
+    if (hasControls())
+        return;
+    const layout::DialogFrame &window = m_settings.window;
     // Read when the dialog is first shown: nobody sees it before.
     m_background = &make<THIImage>(m_form, QRect(QPoint(0, 0), layout::toQSize(window.picture)),
-                                   skinPicture(window.background, owner.devicePixelRatio()));
-
-    link(m_ports->received(DialogPorts::open), m_form->open);
+                                   skinPicture(window.background, m_form->devicePixelRatio()));
+    makeOwnControls();
 }
 
 THIEdit &DialogGraph::makeField(const layout::Rect &place, const char *hint, const char *name)
@@ -98,7 +108,7 @@ DialogGraph::OkCancel DialogGraph::makeOkCancel(const layout::Button &ok, const 
     auto &keys = make<THIHub>(1, keySteps);
     auto &enter = make<THICase>(TData(vk::Enter));
     auto &escape = make<THICase>(TData(vk::Escape));
-    link(m_form->keyPressed, keys.input(0));
+    link(m_keyPressed, keys.input(0));
     link(keys.output(checkEnter), enter.check);
     link(keys.output(checkEscape), escape.check);
     link(enter.matched, confirm.input(0));

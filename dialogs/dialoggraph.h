@@ -2,6 +2,8 @@
 #pragma once
 
 #include "dialogs/dialogports.h"
+#include "elements/core/inputpoint.h"
+#include "elements/core/outputpoint.h"
 #include "elements/core/tclassmultibase.h"
 #include "elements/core/thimultielement.h"
 #include "elements/widgets/thimainform.h"
@@ -29,15 +31,23 @@ struct DialogWindowSettings
 };
 
 /// The part every dialog graph shares: it makes the dialog window, owned by the main window and
-/// hidden, then the interface element, then the background picture, and links the container's
-/// open input to the window. A dialog's own class makes its controls after that.
+/// hidden, then the interface element, and links the container's open input to the window. The
+/// background picture and the dialog's own controls, with the small elements that work them, are
+/// made when the dialog is first opened or its window first hands on a key-down: nothing can reach
+/// them before, and a start-up that builds seven windows' controls nobody may open is slower.
+/// Until then a dialog's pointers to its controls are null.
 class DialogGraph : public TClassMultiBase
 {
 public:
     /// The dialog window.
     THIMainForm &form() const { return *m_form; }
-    /// The background picture.
+    /// The background picture; the controls must have been made.
     THIImage &background() const { return *m_background; }
+
+    /// Makes the background picture and the controls now, unless they exist already.
+    void makeControls();
+    /// True once the background picture and the controls exist.
+    bool hasControls() const { return m_background != nullptr; }
 
     /// How a container builds the dialog class `Dialog`, owned by `owner`.
     template<class Dialog> static THIMultiElement::ChildFactory factoryOf(THIMainForm &owner)
@@ -53,6 +63,10 @@ protected:
 
     /// The interface element: the container's points seen from inside.
     THIEditMulti &ports() const { return *m_ports; }
+
+    /// Makes the dialog's own controls and the elements that work them, and links them; run once,
+    /// after the background picture is made.
+    virtual void makeOwnControls() = 0;
 
     /// An edit field of the dialog, empty, with a tooltip if `hint` is not empty, named `name` (its
     /// painted label) for assistive technology (UTF-8).
@@ -85,6 +99,17 @@ protected:
     THIFormat &makePiece(THIHub &confirm, const char *pattern, int arguments);
 
 private:
+    DialogWindowSettings m_settings;
+    // The window's key-downs, once the controls exist.
+    OutputPoint m_keyPressed;
+    InputPoint m_open {[this](const TData &value) {
+        makeControls();
+        m_form->open(value);
+    }};
+    InputPoint m_keyDown {[this](const TData &key) {
+        makeControls();
+        m_keyPressed.fire(key);
+    }};
     THIMainForm *m_form = nullptr;
     THIEditMulti *m_ports = nullptr;
     THIImage *m_background = nullptr;

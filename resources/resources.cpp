@@ -4,14 +4,17 @@
 #include "evaluator/cp1251.h"
 #include "resources/storedpicture.h"
 #include "resources/uilanguage.h"
+#include "resources/windowicon.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QResource>
 
 #include <string_view>
+#include <vector>
 
 namespace velmo {
 
@@ -92,11 +95,17 @@ QImage iconPicture(int size)
 
 QIcon programIcon()
 {
-    // The window system takes every size when the window is shown, so none is read in vain.
-    QIcon icon;
-    for (int size : kWindowIconSizes)
-        icon.addPixmap(QPixmap::fromImage(iconPicture(size)));
-    return icon;
+    // The window system takes every size when the window is shown, so none is read in vain. The
+    // pictures carry the screen's scale, which the icon gives each picture it hands out: set here
+    // once, it costs no copy of the picture on the way.
+    const qreal scale = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    std::vector<QPixmap> pictures;
+    for (int size : kWindowIconSizes) {
+        QImage picture = iconPicture(size);
+        picture.setDevicePixelRatio(scale);
+        pictures.push_back(QPixmap::fromImage(picture));
+    }
+    return QIcon(new DrawnSizesIconEngine(std::move(pictures)));
 }
 
 QString legendPath()

@@ -20,6 +20,10 @@ AboutDialog::AboutDialog(THIMultiElement &container, THIMainForm &owner)
 {
     // Keys pressed here still work the calculator, as in the main window.
     form().setKeysToOwner(true);
+}
+
+void AboutDialog::makeOwnControls()
+{
     webPageButton = &makeButton(place::kWebPage, "", place::kWebPageName);
     webPage = &make<THIWinExec>(pageAddress());
     // The dialog stays open: the page opens beside it, once per click.

@@ -23,6 +23,9 @@ public:
 
     THIImgBtn *webPageButton = nullptr;
     THIWinExec *webPage = nullptr;
+
+protected:
+    void makeOwnControls() override;
 };
 
 } // namespace velmo

@@ -46,6 +46,9 @@ std::vector<MenuItem> systemsMenu()
 BaseConversionDialog::BaseConversionDialog(THIMultiElement &container, THIMainForm &owner)
     : DialogGraph(container, owner,
                   {QT_TRANSLATE_NOOP("velmo", "Перевод чисел в другие системы"), place::kFrame})
+{ }
+
+void BaseConversionDialog::makeOwnControls()
 {
     // Screen readers hear the labels that the background picture shows.
     targetField = &makeField(place::kTargetField, "", place::kTargetLabel);

@@ -28,6 +28,9 @@ public:
     THIImgBtn *targetSystemsButton = nullptr;
     THIPopupMenu *sourceSystems = nullptr;
     THIPopupMenu *targetSystems = nullptr;
+
+protected:
+    void makeOwnControls() override;
 };
 
 } // namespace velmo

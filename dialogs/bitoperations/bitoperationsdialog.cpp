@@ -11,6 +11,9 @@ namespace place = layout::bitoperationsdialog;
 
 BitOperationsDialog::BitOperationsDialog(THIMultiElement &container, THIMainForm &owner)
     : DialogGraph(container, owner, {QT_TRANSLATE_NOOP("velmo", "Битовые операции"), place::kFrame})
+{ }
+
+void BitOperationsDialog::makeOwnControls()
 {
     const OkCancel buttons =
         makeOkCancel(place::kOk, "OK(Enter)", place::kCancel, kPieceConfirmSteps);

@@ -19,6 +19,9 @@ public:
     THIImgBtn *okButton = nullptr;
     THIImgBtn *cancelButton = nullptr;
     THIComboBox *operationBox = nullptr;
+
+protected:
+    void makeOwnControls() override;
 };
 
 } // namespace velmo

@@ -24,6 +24,9 @@ QStringList functionNames()
 
 ExtraFunctionsDialog::ExtraFunctionsDialog(THIMultiElement &container, THIMainForm &owner)
     : DialogGraph(container, owner, {QT_TRANSLATE_NOOP("velmo", "Доп. действия"), place::kFrame})
+{ }
+
+void ExtraFunctionsDialog::makeOwnControls()
 {
     // The argument field comes first in the Tab order although it lies below the list.
     argumentField = &makeField(place::kArgumentField, "", place::kArgumentLabel);

@@ -21,6 +21,9 @@ public:
     THIComboBox *functionBox = nullptr;
     THIImgBtn *okButton = nullptr;
     THIImgBtn *cancelButton = nullptr;
+
+protected:
+    void makeOwnControls() override;
 };
 
 } // namespace velmo

@@ -25,6 +25,10 @@ LegendDialog::LegendDialog(THIMultiElement &container, THIMainForm &owner)
     // Keys pressed here still work the calculator, as in the main window; the arrows, which the
     // main window ignores, still move through the list.
     form().setKeysToOwner(true);
+}
+
+void LegendDialog::makeOwnControls()
+{
     auto &painter = make<THIBoxDrawManager>(THIBoxDrawManager::ColourSet::Legend);
     legendList =
         &make<THIListBox>(&form(), layout::toQRect(place::kLegendList), legendLines(), painter);

@@ -8,13 +8,16 @@ namespace velmo {
 class THIListBox;
 
 /// The legend dialog: the key to the notation, one line per operator or function, in a list
-/// filled once at start-up. Its key-downs reach the main window's handler first.
+/// filled once. Its key-downs reach the main window's handler first.
 class LegendDialog : public DialogGraph
 {
 public:
     LegendDialog(THIMultiElement &container, THIMainForm &owner);
 
     THIListBox *legendList = nullptr;
+
+protected:
+    void makeOwnControls() override;
 };
 
 } // namespace velmo

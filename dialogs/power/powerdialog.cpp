@@ -26,6 +26,9 @@ enum ConfirmStep {
 
 PowerDialog::PowerDialog(THIMultiElement &container, THIMainForm &owner)
     : DialogGraph(container, owner, {"x^y", place::kFrame})
+{ }
+
+void PowerDialog::makeOwnControls()
 {
     baseField = &makeField(place::kBaseField,
                            QT_TRANSLATE_NOOP("velmo", "Число которое нужно возветси в степень"),

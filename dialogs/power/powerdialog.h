@@ -19,6 +19,9 @@ public:
     THIEdit *exponentField = nullptr;
     THIImgBtn *okButton = nullptr;
     THIImgBtn *cancelButton = nullptr;
+
+protected:
+    void makeOwnControls() override;
 };
 
 } // namespace velmo

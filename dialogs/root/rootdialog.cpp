@@ -25,6 +25,9 @@ enum ConfirmStep {
 
 RootDialog::RootDialog(THIMultiElement &container, THIMainForm &owner)
     : DialogGraph(container, owner, {QT_TRANSLATE_NOOP("velmo", "корень"), place::kFrame})
+{ }
+
+void RootDialog::makeOwnControls()
 {
     operandField =
         &makeField(place::kOperandField, QT_TRANSLATE_NOOP("velmo", "Число для извлечения корня"),

@@ -18,6 +18,9 @@ public:
     THIEdit *operandField = nullptr;
     THIImgBtn *okButton = nullptr;
     THIImgBtn *cancelButton = nullptr;
+
+protected:
+    void makeOwnControls() override;
 };
 
 } // namespace velmo

@@ -6,6 +6,7 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace velmo {
@@ -52,20 +53,43 @@ void markInsideRow(const QImage &pixels, int y, int scale, QRgb key, std::vector
     }
 }
 
+// True when a pixel of the device row has the key colour. Most rows of a skin have none, and this
+// one loop, which the compiler vectorises, tells them from the rest.
+bool holdsKey(const QRgb *line, size_t count, QRgb key)
+{
+    unsigned found = 0;
+    for (size_t x = 0; x < count; ++x)
+        found += ((line[x] ^ key) & RGB_MASK) == 0 ? 1u : 0u;
+    return found != 0;
+}
+
+// True when the logical row `y` lies wholly inside the shape.
+bool wholeRowInside(const QImage &pixels, int y, int scale, QRgb key)
+{
+    for (int row = y * scale; row < (y + 1) * scale; ++row) {
+        if (holdsKey(reinterpret_cast<const QRgb *>(pixels.constScanLine(row)),
+                     size_t(pixels.width()), key))
+            return false;
+    }
+    return true;
+}
+
 // Runs of one logical row of pixels inside the shape.
 Runs rowRuns(const std::vector<char> &inside, int y)
 {
     Runs runs;
-    const int width = int(inside.size());
-    int x = 0;
-    while (x < width) {
-        while (x < width && !inside[size_t(x)])
-            ++x;
-        const int start = x;
-        while (x < width && inside[size_t(x)])
-            ++x;
-        if (x > start)
-            runs.emplace_back(start, y, x - start, 1);
+    const char *const begin = inside.data();
+    const char *const end = begin + inside.size();
+    const char *x = begin;
+    while (x < end) {
+        const auto *start = static_cast<const char *>(std::memchr(x, 1, size_t(end - x)));
+        if (!start)
+            break;
+        const auto *stop = static_cast<const char *>(std::memchr(start, 0, size_t(end - start)));
+        if (!stop)
+            stop = end;
+        runs.emplace_back(int(start - begin), y, int(stop - start), 1);
+        x = stop;
     }
     return runs;
 }
@@ -96,8 +120,13 @@ QRegion shapeFromPicture(const QImage &picture, QRgb keyColour)
     size_t bandStart = 0;
     std::vector<char> inside(size_t(pixels.width() / scale));
     for (int y = 0; y < height; ++y) {
-        markInsideRow(pixels, y, scale, key, inside);
-        Runs runs = rowRuns(inside, y);
+        Runs runs;
+        if (wholeRowInside(pixels, y, scale, key)) {
+            runs.emplace_back(0, y, int(inside.size()), 1);
+        } else {
+            markInsideRow(pixels, y, scale, key, inside);
+            runs = rowRuns(inside, y);
+        }
         if (!runs.empty() && !band.empty() && band.front().bottom() == y - 1
             && sameColumns(band, runs)) {
             for (size_t i = 0; i < runs.size(); ++i)

@@ -19,6 +19,13 @@ DialogGraph &DialogFixture::dialogOf(THIMultiElement *container)
     return *static_cast<DialogGraph *>(container->child());
 }
 
+DialogGraph &DialogFixture::controlsOf(THIMultiElement *container)
+{
+    DialogGraph &dialog = dialogOf(container);
+    dialog.makeControls();
+    return dialog;
+}
+
 std::vector<THIMultiElement *> DialogFixture::dialogContainers()
 {
     MainWindowGraph &g = graph();
@@ -30,37 +37,37 @@ std::vector<THIMultiElement *> DialogFixture::dialogContainers()
 
 PowerDialog &DialogFixture::power()
 {
-    return static_cast<PowerDialog &>(dialogOf(graph().containers.powerDialog));
+    return static_cast<PowerDialog &>(controlsOf(graph().containers.powerDialog));
 }
 
 RootDialog &DialogFixture::root()
 {
-    return static_cast<RootDialog &>(dialogOf(graph().containers.rootDialog));
+    return static_cast<RootDialog &>(controlsOf(graph().containers.rootDialog));
 }
 
 ExtraFunctionsDialog &DialogFixture::extraFunctions()
 {
-    return static_cast<ExtraFunctionsDialog &>(dialogOf(graph().containers.extraFunctionsDialog));
+    return static_cast<ExtraFunctionsDialog &>(controlsOf(graph().containers.extraFunctionsDialog));
 }
 
 BitOperationsDialog &DialogFixture::bitOperations()
 {
-    return static_cast<BitOperationsDialog &>(dialogOf(graph().containers.bitOperationsDialog));
+    return static_cast<BitOperationsDialog &>(controlsOf(graph().containers.bitOperationsDialog));
 }
 
 BaseConversionDialog &DialogFixture::baseConversion()
 {
-    return static_cast<BaseConversionDialog &>(dialogOf(graph().containers.baseConversionDialog));
+    return static_cast<BaseConversionDialog &>(controlsOf(graph().containers.baseConversionDialog));
 }
 
 AboutDialog &DialogFixture::about()
 {
-    return static_cast<AboutDialog &>(dialogOf(graph().containers.aboutDialog));
+    return static_cast<AboutDialog &>(controlsOf(graph().containers.aboutDialog));
 }
 
 LegendDialog &DialogFixture::legend()
 {
-    return static_cast<LegendDialog &>(dialogOf(graph().containers.legendDialog));
+    return static_cast<LegendDialog &>(controlsOf(graph().containers.legendDialog));
 }
 
 void DialogFixture::open(THIMultiElement *container)

@@ -33,9 +33,12 @@ class DialogFixture : public RunningGraphFixture
 protected:
     /// The dialog graph held by `container`.
     static DialogGraph &dialogOf(THIMultiElement *container);
+    /// The same with its controls made, whether or not it has been opened yet.
+    static DialogGraph &controlsOf(THIMultiElement *container);
     /// Every dialog's container, in the main graph's creation order.
     std::vector<THIMultiElement *> dialogContainers();
 
+    // Each dialog with its controls made.
     PowerDialog &power();
     RootDialog &root();
     ExtraFunctionsDialog &extraFunctions();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/extrafunctions/extrafunctionsdialog.h"
+#include "dialogs/legend/legenddialog.h"
 #include "dialogs/power/powerdialog.h"
 #include "elements/core/eventgate.h"
 #include "elements/core/thimultielement.h"
@@ -7,9 +8,15 @@
 #include "elements/widgets/thiedit.h"
 #include "elements/widgets/thiimage.h"
 #include "elements/widgets/thiimgbtn.h"
+#include "elements/widgets/thilistbox.h"
 #include "tests/dialogs/dialogfixture.h"
+#include "tests/support/expectedlegend.h"
 
+#include <QKeyEvent>
 #include <QTest>
+
+#include <string>
+#include <vector>
 
 namespace velmo {
 namespace {
@@ -59,7 +66,7 @@ TEST_F(DialogFrameTest, HiddenAtStartWithNothingDecodedThenCentredWhenShown)
         THIMainForm &form = dialog.form();
         EXPECT_FALSE(form.isVisible());
         EXPECT_FALSE(form.testAttribute(Qt::WA_WState_Created)) << "no native window yet";
-        EXPECT_FALSE(dialog.background().pictureDecoded());
+        EXPECT_FALSE(dialog.hasControls()) << "controls made before anyone asked";
 
         open(containers[i]);
         EXPECT_TRUE(form.isVisible());
@@ -78,12 +85,80 @@ TEST_F(DialogFrameTest, HiddenAtStartWithNothingDecodedThenCentredWhenShown)
             ? row.background
             : graph().form.palette().color(QPalette::Button);
         EXPECT_EQ(form.palette().color(QPalette::Window), colour);
+        ASSERT_TRUE(dialog.hasControls());
         EXPECT_EQ(dialog.background().geometry(), QRect(QPoint(0, 0), row.picture));
         EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.background().pictureDecoded(); }));
 
         form.closeWindow(TData());
         EXPECT_FALSE(form.isVisible());
         waitForMainWindow();
+    }
+}
+
+// The controls are made at the first opening; what that opening shows is what a dialog made at
+// start-up showed: its fields as preset, no list item chosen, and a Tab order in creation order.
+TEST_F(DialogFrameTest, FirstOpeningShowsThePresetContents)
+{
+    const struct
+    {
+        THIMultiElement *container;
+        std::vector<const char *> fields;
+        int lists;
+    } rows[] = {
+        {graph().containers.powerDialog, {"", ""}, 0},
+        {graph().containers.rootDialog, {""}, 0},
+        {graph().containers.extraFunctionsDialog, {""}, 1},
+        {graph().containers.aboutDialog, {}, 0},
+        {graph().containers.bitOperationsDialog, {}, 1},
+        {graph().containers.baseConversionDialog, {"ABCDEF", "", "0123456789", "9"}, 0},
+    };
+    for (const auto &row : rows) {
+        DialogGraph &dialog = dialogOf(row.container);
+        SCOPED_TRACE(dialog.form().windowTitle().toStdString());
+        open(row.container);
+        std::vector<std::string> texts;
+        for (const THIEdit *field : dialog.form().findChildren<THIEdit *>())
+            texts.push_back(field->text().toStdString());
+        EXPECT_EQ(texts, std::vector<std::string>(row.fields.begin(), row.fields.end()));
+        const QList<THIComboBox *> lists = dialog.form().findChildren<THIComboBox *>();
+        EXPECT_EQ(lists.size(), row.lists);
+        for (const THIComboBox *list : lists)
+            EXPECT_EQ(list->currentIndex(), -1);
+        dialog.form().closeWindow(TData());
+        waitForMainWindow();
+    }
+    open(graph().containers.legendDialog);
+    EXPECT_EQ(legend().legendList->count(), static_cast<int>(std::size(kExpectedLegend)));
+    EXPECT_TRUE(legend().legendList->selectedItems().isEmpty());
+}
+
+// A key-down handed to a dialog's window before the dialog was ever opened does what it always
+// did: the about and legend dialogs pass it to the main window, Enter confirms the empty fields
+// of a piece dialog, Escape and the conversion dialog deliver nothing. The dialog stays hidden.
+TEST_F(DialogFrameTest, KeyFromADialogNeverOpenedActsAsBefore)
+{
+    const struct
+    {
+        THIMultiElement *container;
+        Qt::Key key;
+        const char *line;
+    } rows[] = {
+        {graph().containers.aboutDialog, Qt::Key_5, "5"},
+        {graph().containers.legendDialog, Qt::Key_7, "7"},
+        {graph().containers.powerDialog, Qt::Key_Return, "^"},
+        {graph().containers.rootDialog, Qt::Key_Escape, ""},
+        {graph().containers.extraFunctionsDialog, Qt::Key_Return, "()"},
+        {graph().containers.bitOperationsDialog, Qt::Key_Return, "  "},
+        {graph().containers.baseConversionDialog, Qt::Key_5, ""},
+    };
+    for (const auto &row : rows) {
+        THIMainForm &form = dialogOf(row.container).form();
+        SCOPED_TRACE(form.windowTitle().toStdString());
+        click(keypad::kClear);
+        ASSERT_EQ(line(), "");
+        form.handKeyDown(QKeyEvent(QEvent::KeyPress, row.key, Qt::NoModifier));
+        EXPECT_EQ(line(), row.line);
+        EXPECT_FALSE(form.isVisible());
     }
 }
 

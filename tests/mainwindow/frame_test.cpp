@@ -5,6 +5,7 @@
 #include "elements/widgets/thiimgbtn.h"
 #include "elements/widgets/thimainform.h"
 #include "elements/widgets/tooltipcontroller.h"
+#include "tests/mainwindow/windowiconsizes.h"
 #include "tests/support/maingraphfixture.h"
 #include "tests/support/testapplication.h"
 
@@ -77,6 +78,12 @@ TEST_F(FrameTest, TitleButtonsSitAlongTheTopEdge)
     }
     // Float mode starts off, so the button that switches it on is the one the user meets.
     EXPECT_EQ(graph().form.childAt(250, 17), graph().controls.floatOnButton);
+}
+
+TEST_F(FrameTest, WindowIconHandsOverTheDrawnSizes)
+{
+    EXPECT_EQ(windowIconSizesTaken(graph().form.windowIcon()),
+              (std::vector<int> {16, 32, 48, 256}));
 }
 
 TEST_F(FrameTest, MinimizeButtonMinimizesTheWindow)

@@ -5,6 +5,7 @@
 #include "elements/widgets/thiimgbtn.h"
 #include "elements/widgets/thimainform.h"
 #include "resources/resources.h"
+#include "tests/mainwindow/windowiconsizes.h"
 #include "tests/support/maingraphfixture.h"
 
 #include <QApplication>
@@ -30,6 +31,12 @@ TEST_F(HighDensityTest, ScreenHasTwoDevicePixelsPerPixel)
 {
     ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
     EXPECT_EQ(form().devicePixelRatio(), 2.0);
+}
+
+// On the dense screen the window system is handed the drawn icon sizes, none scaled from another.
+TEST_F(HighDensityTest, WindowIconHandsOverTheDrawnSizes)
+{
+    EXPECT_EQ(windowIconSizesTaken(form().windowIcon()), (std::vector<int> {16, 32, 48, 256}));
 }
 
 TEST_F(HighDensityTest, WindowKeepsItsSizeInPixelsAndIsPaintedFromTheLargeBackground)
