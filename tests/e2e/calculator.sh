@@ -185,25 +185,17 @@ expect_drag() {
     echo "ok: a drag with mouse button $button moves the window"
 }
 
-tooltip_showing() {
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$velmo_pid" 2>/dev/null || true); do
-        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP && return 0
-    done
-    return 1
-}
-
 # A tooltip lets clicks through to the window under it. xʸ (145, 191) shows its tip once, is
 # clicked and opens the power dialog; the dialog closes, the pointer still rests on xʸ, and the
 # tip shows again 20 pixels lower, over the top of √x (145, 222): a click there at once opens the
 # root dialog.
 xdotool mousemove --window "$window" 177 200
-poll 30 tooltip_showing || fail "resting on xʸ showed no tooltip"
+poll 30 tooltip_shown || fail "resting on xʸ showed no tooltip"
 click_at 177 200
 wait_active "x^y" >/dev/null
 xdotool key Escape
 poll 50 is_active "$window" || fail "the power dialog did not give the calculator back the focus"
-poll 30 tooltip_showing || fail "xʸ showed no tooltip after the power dialog closed"
+poll 30 tooltip_shown || fail "xʸ showed no tooltip after the power dialog closed"
 click_at 182 228
 wait_active "корень" >/dev/null
 xdotool key Escape

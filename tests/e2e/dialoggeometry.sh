@@ -49,14 +49,6 @@ only_main_visible() {
     visible_count_is 1
 }
 
-tooltip_shown() {
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$velmo_pid" 2>/dev/null || true); do
-        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP && return 0
-    done
-    return 1
-}
-
 no_tooltip() {
     ! tooltip_shown
 }

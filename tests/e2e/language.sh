@@ -114,13 +114,6 @@ wait_active "$main_title" >/dev/null
 echo "ok: the menu opens the dialog '$conversion_title'"
 
 # A tooltip: the pointer resting on the "=" button.
-tooltip_shown() {
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$velmo_pid" 2>/dev/null || true); do
-        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP && return 0
-    done
-    return 1
-}
 xdotool mousemove --window "$window" 228 237
 poll 50 tooltip_shown || fail "no tooltip came up over the = button"
 if command -v import >/dev/null 2>&1; then

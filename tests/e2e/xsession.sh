@@ -224,6 +224,15 @@ active_name_is() {
 }
 
 # Waits for the active window to be the one called $1 and prints its id.
+# True while one of the calculator's tooltips is on the screen.
+tooltip_shown() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$velmo_pid" 2>/dev/null || true); do
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP && return 0
+    done
+    return 1
+}
+
 wait_active() {
     poll 50 active_name_is "$1" \
         || fail "the active window is '$(xdotool getwindowname "$(xdotool getactivewindow)")', not '$1'"
