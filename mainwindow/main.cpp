@@ -40,8 +40,9 @@ struct Parser
     QCommandLineOption selfTest {QStringLiteral("self-test"),
                                  QStringLiteral("Type <keys>, report what the window shows, quit."),
                                  QStringLiteral("keys")};
-    QCommandLineOption reportAtExit {QStringLiteral("report-at-exit"),
-                                     QStringLiteral("Report what the window shows when it closes.")};
+    QCommandLineOption reportAtExit {
+        QStringLiteral("report-at-exit"),
+        QStringLiteral("Report what the window shows when it closes.")};
 
     Parser()
         : help(parser.addHelpOption())

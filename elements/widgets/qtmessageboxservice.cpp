@@ -44,9 +44,8 @@ void QtMessageBoxService::show(MessageOwner owner, const std::string &caption,
     ok->setText(QStringLiteral("OK"));
     ok->setIcon(QIcon());
     // Ctrl+C copies the message, as the system's box lets one do with an error to report.
-    const QShortcut copy(QKeySequence::Copy, &box, [&box] {
-        QGuiApplication::clipboard()->setText(box.text());
-    });
+    const QShortcut copy(QKeySequence::Copy, &box,
+                         [&box] { QGuiApplication::clipboard()->setText(box.text()); });
     box.exec();
 }
 
