@@ -58,7 +58,8 @@ THIImgBtn &makeButton(ElementOwner &graph, THIMainForm &form, const TitleButton 
 
 MainWindowControls::MainWindowControls(ElementOwner &graph, THIMainForm &form)
 {
-    form.setWindowIcon(programIcon());
+    // Handing the icon's pictures to the window system takes longer than drawing the window.
+    form.afterFirstPaint([&form] { form.setWindowIcon(programIcon()); });
     form.setBackground(bitmap(layout::kMainBackground, form.devicePixelRatio()));
 
     for (const KeypadButton &row : kKeypad)

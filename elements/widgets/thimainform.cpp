@@ -12,6 +12,7 @@
 #include "elements/widgets/windowframe.h"
 #include "resources/dialoglayout.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -219,6 +220,8 @@ void THIMainForm::paintEvent(QPaintEvent *)
             painter.fillRect(part, palette().color(QPalette::Button));
     }
     painter.drawPixmap(0, 0, m_picture);
+    if (!m_afterFirstPaint.empty() && !m_waitingForIdle)
+        runAfterFirstPaintWhenIdle();
 }
 
 void THIMainForm::showEvent(QShowEvent *event)
@@ -270,6 +273,39 @@ void THIMainForm::start()
     created.fire(TData());
     if (!isDialog())
         show();
+    if (!m_afterFirstPaint.empty())
+        QTimer::singleShot(1000, this, &THIMainForm::runAfterFirstPaint);
+}
+
+void THIMainForm::afterFirstPaint(std::function<void()> action)
+{
+    if (m_firstPaintPast)
+        action();
+    else
+        m_afterFirstPaint.push_back(std::move(action));
+}
+
+void THIMainForm::runAfterFirstPaintWhenIdle()
+{
+    // The children are drawn after this form, and the whole picture goes out to the window
+    // system only when the event loop is about to wait: the actions run after that.
+    auto *dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher) {
+        QTimer::singleShot(0, this, &THIMainForm::runAfterFirstPaint);
+        return;
+    }
+    m_waitingForIdle = true;
+    connect(
+        dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
+        [this] { QTimer::singleShot(0, this, &THIMainForm::runAfterFirstPaint); },
+        Qt::SingleShotConnection);
+}
+
+void THIMainForm::runAfterFirstPaint()
+{
+    m_firstPaintPast = true;
+    for (const std::function<void()> &action : std::exchange(m_afterFirstPaint, {}))
+        action();
 }
 
 void THIMainForm::centre(QSize outerSize)

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -59,6 +60,10 @@ public:
     /// Dialog windows: the integer 0 hides the window; any other value (or none) shows it, brings
     /// it to the front and gives it the keyboard focus, remembering the window that had it.
     void openDialog(const TData &value);
+    /// Runs `action` once the window has first been drawn, or at once if that is past: work the
+    /// first picture does not need stays out of the wait for it. A window that is not drawn
+    /// within a second of its start (one started minimized) runs it then.
+    void afterFirstPaint(std::function<void()> action);
     /// A key-down in a window of its own that belongs to the form, such as an open drop-down
     /// list: it reaches `keyPressed` (and the main window's handler where asked) as a key-down
     /// in the form does.
@@ -108,6 +113,8 @@ private:
     QPoint centredBy(const QMarginsF &frame) const;
     void recentreByReportedFrame();
     void resizeHeight(int height);
+    void runAfterFirstPaintWhenIdle();
+    void runAfterFirstPaint();
 
     THIMainForm *m_owner = nullptr;
     std::vector<QPointer<THIMainForm>> m_dialogs;
@@ -120,6 +127,10 @@ private:
     bool m_keysToOwner = false;
     QPointer<QWindow> m_keyWindow;
     QPointer<QWidget> m_returnTo;
+    // Actions waiting for the first paint; the flag says the wait is over.
+    std::vector<std::function<void()>> m_afterFirstPaint;
+    bool m_firstPaintPast = false;
+    bool m_waitingForIdle = false;
 };
 
 } // namespace velmo

@@ -82,7 +82,7 @@ TEST_F(FrameTest, TitleButtonsSitAlongTheTopEdge)
 
 TEST_F(FrameTest, WindowIconHandsOverTheDrawnSizes)
 {
-    EXPECT_EQ(windowIconSizesTaken(graph().form.windowIcon()),
+    EXPECT_EQ(windowIconSizesTakenOnceSet(graph().form),
               (std::vector<int> {16, 32, 48, 256}));
 }
 

@@ -36,7 +36,8 @@ TEST_F(HighDensityTest, ScreenHasTwoDevicePixelsPerPixel)
 // On the dense screen the window system is handed the drawn icon sizes, none scaled from another.
 TEST_F(HighDensityTest, WindowIconHandsOverTheDrawnSizes)
 {
-    EXPECT_EQ(windowIconSizesTaken(form().windowIcon()), (std::vector<int> {16, 32, 48, 256}));
+    start();
+    EXPECT_EQ(windowIconSizesTakenOnceSet(form()), (std::vector<int> {16, 32, 48, 256}));
 }
 
 TEST_F(HighDensityTest, WindowKeepsItsSizeInPixelsAndIsPaintedFromTheLargeBackground)

@@ -3,6 +3,8 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QTest>
+#include <QWidget>
 
 #include <vector>
 
@@ -18,6 +20,16 @@ inline std::vector<int> windowIconSizesTaken(const QIcon &icon)
         sizes.push_back(picture.width() == picture.height() ? picture.width() : 0);
     }
     return sizes;
+}
+
+/// The sizes the window system takes from `window`'s icon once it is set: the window sets it
+/// after it is first drawn.
+inline std::vector<int> windowIconSizesTakenOnceSet(const QWidget &window)
+{
+    const bool set = QTest::qWaitFor([&window] {
+        return !window.windowIcon().isNull();
+    });
+    return set ? windowIconSizesTaken(window.windowIcon()) : std::vector<int> {};
 }
 
 } // namespace velmo
