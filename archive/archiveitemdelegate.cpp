@@ -2,6 +2,7 @@
 #include "archive/archiveitemdelegate.h"
 
 #include "archive/shownstretch.h"
+#include "elements/widgets/fontsetup.h"
 #include "elements/widgets/lightened.h"
 
 #include <QFontMetrics>
@@ -45,6 +46,7 @@ void ArchiveItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     else
         painter->fillRect(option.rect, kBackground);
 
+    ensureCalculatorFonts();
     const QFontMetrics metrics(option.font);
     const int indent = 2 + metrics.horizontalAdvance(QLatin1Char('W')) / 2;
     const QRect textArea = option.rect.adjusted(indent, 0, 0, 0);

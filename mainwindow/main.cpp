@@ -3,6 +3,7 @@
 #include "elements/core/startuplist.h"
 #include "elements/widgets/fontsetup.h"
 #include "elements/widgets/qtservices.h"
+#include "elements/widgets/thimainform.h"
 #include "elements/widgets/toolkittranslation.h"
 #include "elements/widgets/uitext.h"
 #include "mainwindow/mainwindowgraph.h"
@@ -153,8 +154,11 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    velmo::installCalculatorFonts();
+    // The window first shows no text: the fonts come in once it is drawn, unless a text is
+    // measured before that.
+    velmo::deferCalculatorFonts();
     velmo::MainWindowGraph graph;
+    graph.form.afterFirstPaint(velmo::ensureCalculatorFonts);
     velmo::EventGate::open();
     velmo::StartupList::run();
     if (options.selfTestKeys)

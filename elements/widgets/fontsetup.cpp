@@ -30,10 +30,20 @@ bool usesBitmapFace(qreal devicePixelRatio)
     return devicePixelRatio <= 1.0;
 }
 
+enum class FontsState {
+    NotAsked,
+    PutOff,
+    In
+};
+FontsState fontsState = FontsState::NotAsked;
+
 } // namespace
 
 void installCalculatorFonts()
 {
+    if (fontsState == FontsState::In)
+        return;
+    fontsState = FontsState::In;
     // Wine's "MS Sans Serif" holds drawn bitmaps of 13, 16 and 20 pixels and no outlines: at one
     // device pixel per pixel it is the sharpest face there is, but on a denser screen its
     // letters come from the wrong size and break apart. There it is not registered, so the
@@ -50,6 +60,18 @@ void installCalculatorFonts()
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                QStringList {QStringLiteral("Tahoma")} + sansSerif);
     QFont::insertSubstitutions(QStringLiteral("Tahoma"), sansSerif);
+}
+
+void deferCalculatorFonts()
+{
+    if (fontsState == FontsState::NotAsked)
+        fontsState = FontsState::PutOff;
+}
+
+void ensureCalculatorFonts()
+{
+    if (fontsState == FontsState::PutOff)
+        installCalculatorFonts();
 }
 
 } // namespace velmo

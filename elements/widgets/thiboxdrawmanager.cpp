@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "elements/widgets/thiboxdrawmanager.h"
 
+#include "elements/widgets/fontsetup.h"
 #include "elements/widgets/lightened.h"
 
 #include <QFontMetrics>
@@ -76,6 +77,7 @@ void THIBoxDrawManager::paint(QPainter &painter, const Item &item, const QFont &
         }
     }
 
+    ensureCalculatorFonts();
     const QFontMetrics metrics(font);
     int indent = kStripLeft + stripWidth + metrics.horizontalAdvance(QLatin1Char('W')) / 2;
     if (item.selectionField)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "elements/widgets/thiedit.h"
 
+#include "elements/widgets/fontsetup.h"
 #include "elements/widgets/tooltipcontroller.h"
 
 #include <QAction>
@@ -57,6 +58,11 @@ void THIEdit::focusInEvent(QFocusEvent *event)
     // A popup menu takes the keyboard only while it runs; the box keeps the focus meanwhile.
     if (event->reason() != Qt::PopupFocusReason)
         focusGained.fire(TData());
+}
+
+void THIEdit::prepareFont() const
+{
+    ensureCalculatorFonts();
 }
 
 void THIEdit::focusOutEvent(QFocusEvent *event)

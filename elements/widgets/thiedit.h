@@ -49,6 +49,7 @@ public:
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void prepareFont() const override;
 
 private:
     void raiseChange();

@@ -102,12 +102,17 @@ protected:
     void dropEvent(QDropEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
     void changeEvent(QEvent *event) override;
+    /// Called before the editor measures or lays out its text: a subclass whose font is loaded
+    /// on demand makes it available here.
+    virtual void prepareFont() const { }
 
 private:
     void showCaret();
 
     void initStyleOption(QStyleOptionFrame *option) const;
     QRect lineRect() const;
+    bool showsFrameOnly(const QStyleOptionFrame &panel) const;
+    bool caretDrawn() const;
     LineSlice sliceAround(qsizetype index, qsizetype before, qsizetype after) const;
     LineSlice visibleSlice() const;
     qreal visibleOrigin(const LineSlice &slice) const;

@@ -52,14 +52,31 @@ QRect LineEditor::lineRect() const
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    prepareFont();
     const int height = fontMetrics().height();
     const int top = contents.y() + (contents.height() - height + 1) / 2;
     return {contents.x() + kHorizontalMargin, top, contents.width() - 2 * kHorizontalMargin,
             height};
 }
 
+// An empty line with its view at the start shows nothing but its frame: working out the view would
+// leave it where it is, so drawing it needs no text laid out and no font loaded.
+bool LineEditor::showsFrameOnly(const QStyleOptionFrame &panel) const
+{
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    return m_model.text().isEmpty() && !m_model.isComposing() && !caretDrawn()
+        && !m_model.isRightToLeft() && m_viewStart == 0 && m_viewShift == 0
+        && contents.width() - 2 * kHorizontalMargin >= 1;
+}
+
+bool LineEditor::caretDrawn() const
+{
+    return hasFocus() && m_caretShown && !isReadOnly() && m_model.preedit().caretShown;
+}
+
 LineSlice LineEditor::sliceAround(qsizetype index, qsizetype before, qsizetype after) const
 {
+    prepareFont();
     const LineModel::Preedit &preedit = m_model.preedit();
     const LineSlice::Composing composing {m_model.caret(), preedit.text, preedit.formats};
     return LineSlice(m_model.text(), index - before, index + after, font(), composing,
@@ -126,6 +143,8 @@ void LineEditor::paintEvent(QPaintEvent *)
     initStyleOption(&panel);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
     painter.setClipRect(style()->subElementRect(QStyle::SE_LineEditContents, &panel, this));
+    if (showsFrameOnly(panel))
+        return;
 
     updateView();
     const LineSlice slice = visibleSlice();
@@ -140,7 +159,7 @@ void LineEditor::paintEvent(QPaintEvent *)
     slice.draw(painter, origin, selecting ? m_model.selectionStart() : 0,
                selecting ? m_model.selectionEnd() : 0, highlight);
     const LineModel::Preedit &preedit = m_model.preedit();
-    if (hasFocus() && m_caretShown && !isReadOnly() && preedit.caretShown) {
+    if (caretDrawn()) {
         const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this);
         slice.drawCaret(painter, origin, m_model.caret(), m_model.isComposing() ? preedit.caret : 0,
                         width);
@@ -179,6 +198,7 @@ QRect LineEditor::caretRect() const
 QSize LineEditor::sizeHint() const
 {
     ensurePolished();
+    prepareFont();
     const QFontMetrics metrics(font());
     const int height = std::max(metrics.height(), kLeastTextHeight) + 2 * kVerticalMargin;
     const int width =
@@ -191,6 +211,7 @@ QSize LineEditor::sizeHint() const
 QSize LineEditor::minimumSizeHint() const
 {
     ensurePolished();
+    prepareFont();
     const QFontMetrics metrics(font());
     const int height = metrics.height() + std::max(2 * kVerticalMargin, metrics.leading());
     const int width = metrics.maxWidth();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "elements/widgets/fontsetup.h"
+#include "elements/widgets/thiedit.h"
 
 #include <QFile>
 #include <QFont>
@@ -16,6 +17,31 @@ struct FontCase
     const char *family;
     const char *file;
 };
+
+bool msSansSerifResolves()
+{
+    return QFontInfo(QFont(QStringLiteral("MS Sans Serif"), 8)).family()
+           == QStringLiteral("MS Sans Serif");
+}
+
+// Put-off fonts stay out while an editor draws only its empty frame, and come in as soon as it
+// has a text to lay out.
+TEST(FontSetupTest, PutOffFontsComeInWithTheFirstTextDrawn)
+{
+    if (!QFile::exists(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf")))
+        GTEST_SKIP() << "Wine's fonts are not installed";
+    if (msSansSerifResolves())
+        GTEST_SKIP() << "the fonts are in already: run this test in a process of its own";
+    deferCalculatorFonts();
+    THIEdit edit(nullptr, QRect(0, 0, 120, 21));
+    edit.setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    edit.grab();
+    EXPECT_FALSE(msSansSerifResolves());
+
+    edit.setText(QStringLiteral("7*6"));
+    edit.grab();
+    EXPECT_TRUE(msSansSerifResolves());
+}
 
 TEST(FontSetupTest, CalculatorFontsResolveAndRenderCyrillic)
 {
