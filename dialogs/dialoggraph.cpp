@@ -7,6 +7,7 @@
 #include "elements/core/thiformat.h"
 #include "elements/core/thihub.h"
 #include "elements/core/virtualkeys.h"
+#include "elements/widgets/fontsetup.h"
 #include "elements/widgets/lazypixmap.h"
 #include "elements/widgets/thiboxdrawmanager.h"
 #include "elements/widgets/thicombobox.h"
@@ -63,6 +64,8 @@ void DialogGraph::makeControls()
 {
     if (hasControls())
         return;
+    // Some controls choose their face by what the installed fonts offer.
+    ensureCalculatorFonts();
     const layout::DialogFrame &window = m_settings.window;
     // Read when the dialog is first shown: nobody sees it before.
     m_background = &make<THIImage>(m_form, QRect(QPoint(0, 0), layout::toQSize(window.picture)),

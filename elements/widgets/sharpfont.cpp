@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "elements/widgets/sharpfont.h"
 
+#include "elements/widgets/fontsetup.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QList>
@@ -17,6 +19,8 @@ constexpr int kSmallestFairPercent = 85;
 
 QFont sharpFont(const QString &family, int pointSize)
 {
+    // Which faces are drawn bitmaps depends on the calculator's own fonts being in.
+    ensureCalculatorFonts();
     QFont font(family, pointSize);
     const QString face = QFontInfo(font).family();
     if (QFontDatabase::isScalable(face))
