@@ -228,8 +228,8 @@ check_dialog bits "Битовые операции" 195 85 "${piece_ways[@]}"
 cancel=()
 check_dialog conversion "Перевод чисел в другие системы" 318 135 close-box
 # mutter 43 at times loses a window brought back from minimizing more than once: it stays mapped
-# but is not drawn, and a click meant for its close box reaches what lies under it. Minimizing is tried once
-# there, enough to see the calculator stay and the dialog come back where it was.
+# but is not drawn, and a click meant for its close box reaches what lies under it. Minimizing is
+# tried once there, enough to see the calculator stay and the dialog come back where it was.
 about_ways=(minimize close-box)
 [[ $manager == mutter ]] && about_ways=(minimize close-box close-box close-box close-box close-box)
 check_dialog about "О программе" 300 261 "${about_ways[@]}"

@@ -111,7 +111,7 @@ private:
 
     void initStyleOption(QStyleOptionFrame *option) const;
     QRect lineRect() const;
-    bool showsFrameOnly(const QStyleOptionFrame &panel) const;
+    bool showsFrameOnly(const QRect &contents) const;
     bool caretDrawn() const;
     LineSlice sliceAround(qsizetype index, qsizetype before, qsizetype after) const;
     LineSlice visibleSlice() const;

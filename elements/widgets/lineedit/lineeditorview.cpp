@@ -61,9 +61,8 @@ QRect LineEditor::lineRect() const
 
 // An empty line with its view at the start shows nothing but its frame: working out the view would
 // leave it where it is, so drawing it needs no text laid out and no font loaded.
-bool LineEditor::showsFrameOnly(const QStyleOptionFrame &panel) const
+bool LineEditor::showsFrameOnly(const QRect &contents) const
 {
-    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
     return m_model.text().isEmpty() && !m_model.isComposing() && !caretDrawn()
         && !m_model.isRightToLeft() && m_viewStart == 0 && m_viewShift == 0
         && contents.width() - 2 * kHorizontalMargin >= 1;
@@ -142,8 +141,9 @@ void LineEditor::paintEvent(QPaintEvent *)
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-    painter.setClipRect(style()->subElementRect(QStyle::SE_LineEditContents, &panel, this));
-    if (showsFrameOnly(panel))
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    painter.setClipRect(contents);
+    if (showsFrameOnly(contents))
         return;
 
     updateView();

@@ -12,6 +12,8 @@
 namespace velmo {
 namespace {
 
+constexpr const char *kBitmapFaceFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+
 struct FontCase
 {
     const char *family;
@@ -21,14 +23,14 @@ struct FontCase
 bool msSansSerifResolves()
 {
     return QFontInfo(QFont(QStringLiteral("MS Sans Serif"), 8)).family()
-           == QStringLiteral("MS Sans Serif");
+        == QStringLiteral("MS Sans Serif");
 }
 
 // Put-off fonts stay out while an editor draws only its empty frame, and come in as soon as it
 // has a text to lay out.
 TEST(FontSetupTest, PutOffFontsComeInWithTheFirstTextDrawn)
 {
-    if (!QFile::exists(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf")))
+    if (!QFile::exists(QString::fromLatin1(kBitmapFaceFile)))
         GTEST_SKIP() << "Wine's fonts are not installed";
     if (msSansSerifResolves())
         GTEST_SKIP() << "the fonts are in already: run this test in a process of its own";
@@ -47,7 +49,7 @@ TEST(FontSetupTest, CalculatorFontsResolveAndRenderCyrillic)
 {
     installCalculatorFonts();
     const FontCase cases[] = {
-        {"MS Sans Serif", "/usr/share/wine/fonts/ms_sans_serif.ttf"},
+        {"MS Sans Serif", kBitmapFaceFile},
         {"Tahoma", "/usr/share/wine/fonts/tahoma.ttf"},
     };
     for (const FontCase &row : cases) {
