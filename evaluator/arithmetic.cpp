@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "evaluator/arithmetic.h"
 
+#include "evaluator/roundingcheck.h"
+
 #include <cmath>
 
 namespace velmo {
@@ -97,7 +99,12 @@ double power(double base, double exponent)
     // A negative base has no real power here, and 0 to a negative power divides by zero.
     if (base <= 0.0)
         failCalculation();
-    return stored(std::exp(exponent * std::log(static_cast<long double>(base))));
+    // e^(b ln a): p = b ln a amplifies the error of ln, so the bound grows with |p|.
+    const long double p = exponent * LibrarySteps::log(base);
+    const long double answer = LibrarySteps::exp(p);
+    if (roundsSurely(answer, chainbound::power(p)))
+        return stored(answer);
+    return stored(CorrectSteps::exp(exponent * CorrectSteps::log(base)));
 }
 
 } // namespace velmo

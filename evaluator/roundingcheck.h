@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "evaluator/correctsteps.h"
+#include "evaluator/extended.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace velmo {
+
+// A function that ends in a rounding to binary64 first runs its chain of extended steps with the
+// C library. The chain with every step correctly rounded (correctsteps.h) would give the same
+// binary64 unless the C library's errors carry the answer across a binary64 midpoint, so the
+// answer is kept when no midpoint lies within the chain's error bound, and the chain runs again
+// correctly rounded only when one might.
+//
+// The bounds are in units of 2^-63 times the answer: a unit in the last place of a 64-bit mantissa
+// is at most that. The operators and the square root of the extended format are correctly rounded
+// already; only the C library's functions differ from the correctly rounded chain. glibc's manual
+// lists the worst errors its tests found on x86-64 for long double, to nearest, against the
+// correctly rounded result: 1 ulp for expl, logl, log2l, cosl and atan2l, 2 ulps for sinl and
+// tanl. They are findings, not proofs, so each call is allowed twice the largest of them.
+namespace chainbound {
+
+/// One C library call.
+inline constexpr long double kCall = 4;
+/// One call, then a correctly rounded quotient of its answer (by the angle factor, by log2 of e or
+/// of 10, or 1 divided by it): the two quotients lie as far apart relatively as the answers, and
+/// their roundings add at most one unit.
+inline constexpr long double kCallThenQuotient = kCall + 1;
+/// log(b, x): two calls, then the quotient of their answers.
+inline constexpr long double kTwoCallsThenQuotient = 2 * kCall + 1;
+
+/// a^b as e^p with p = b ln a rounded: ln's error, and the product's rounding, move p by
+/// (kCall + 1) units of |p|, and e^p moves relatively by as much as p moves absolutely; then exp
+/// adds its own call and one rounding.
+inline long double power(long double p)
+{
+    return (kCall + 1) * (1 + std::fabs(p));
+}
+
+} // namespace chainbound
+
+/// True when every value within `units` times 2^-63 |value| of `value` rounds to the same binary64,
+/// or lies beyond the binary64 range alike, so that the C library's answer can be kept.
+bool roundsSurely(long double value, long double units);
+
+struct RoundingCounts
+{
+    uint64_t checked = 0;    ///< answers of the C library checked by roundsSurely()
+    uint64_t recomputed = 0; ///< of these, the ones in doubt, computed again correctly rounded
+};
+
+/// The counts of the calling thread since it started.
+RoundingCounts roundingCounts();
+
+/// The binary64 result of a chain, `chain(steps)` for a set of steps of correctsteps.h: the C
+/// library's answer when `units` (a bound above) makes its rounding certain, else the chain's
+/// answer with every step correctly rounded.
+template<class Chain> double certain(long double units, Chain chain)
+{
+    const long double answer = chain(LibrarySteps {});
+    return stored(roundsSurely(answer, units) ? answer : chain(CorrectSteps {}));
+}
+
+} // namespace velmo
