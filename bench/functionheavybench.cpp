@@ -5,6 +5,7 @@
 #include "bench/benchsupport.h"
 #include "bench/functionheavyset.h"
 #include "evaluator/engine.h"
+#include "evaluator/roundingcheck.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@ void functionHeavyVelmo(benchmark::State &state)
 {
     Engine engine;
     setUpCalculatorEngine(engine);
+    const RoundingCounts before = roundingCounts();
     for (auto _ : state) {
         for (const std::string &line : functionHeavySet()) {
             engine.setExpression(line);
@@ -26,6 +28,7 @@ void functionHeavyVelmo(benchmark::State &state)
     const auto evaluations = static_cast<double>(state.iterations() * functionHeavySet().size());
     state.counters["perExpression"] =
         benchmark::Counter(evaluations, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    reportRecomputed(state, before);
 }
 
 } // namespace

@@ -99,12 +99,14 @@ double power(double base, double exponent)
     // A negative base has no real power here, and 0 to a negative power divides by zero.
     if (base <= 0.0)
         failCalculation();
-    // e^(b ln a): p = b ln a amplifies the error of ln, so the bound grows with |p|.
+    // e^(b ln a): p = b ln a carries the error of ln times |p|, so the bound grows with |p|. In
+    // doubt, ln a correctly rounded leaves only the error of exp.
     const long double p = exponent * LibrarySteps::log(base);
     const long double answer = LibrarySteps::exp(p);
     if (roundsSurely(answer, chainbound::power(p)))
         return stored(answer);
-    return stored(CorrectSteps::exp(exponent * CorrectSteps::log(base)));
+    const long double correctP = exponent * CorrectSteps::log(base);
+    return certain(chainbound::kExp, [correctP](auto steps) { return steps.exp(correctP); });
 }
 
 } // namespace velmo

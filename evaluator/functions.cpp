@@ -44,7 +44,7 @@ long double quotient(long double a, long double b)
 // ln(x) of an argument that the chain computed already, rounded to binary64.
 double naturalLogStored(long double x)
 {
-    return certain(chainbound::kCallThenQuotient,
+    return certain(chainbound::kLog + chainbound::kQuotient,
                    [x](auto steps) { return log2Checked(steps, x) / kLog2OfE; });
 }
 
@@ -60,7 +60,7 @@ double cosine(double x, double, double f)
     const long double a = angle(x, f);
     if (!(std::fabs(a) < kTwoTo63))
         return 0.0;
-    return certain(chainbound::kCall, [a](auto steps) { return steps.cos(a); });
+    return certain(chainbound::kCos, [a](auto steps) { return steps.cos(a); });
 }
 
 double sine(double x, double, double f)
@@ -68,7 +68,7 @@ double sine(double x, double, double f)
     const long double a = angle(x, f);
     if (!(std::fabs(a) < kTwoTo63))
         return 0.0;
-    return certain(chainbound::kCall, [a](auto steps) { return steps.sin(a); });
+    return certain(chainbound::kSin, [a](auto steps) { return steps.sin(a); });
 }
 
 long double checkedAngle(double x, double f)
@@ -82,13 +82,13 @@ long double checkedAngle(double x, double f)
 double tangent(double x, double, double f)
 {
     const long double a = checkedAngle(x, f);
-    return certain(chainbound::kCall, [a](auto steps) { return steps.tan(a); });
+    return certain(chainbound::kTan, [a](auto steps) { return steps.tan(a); });
 }
 
 double cotangent(double x, double, double f)
 {
     const long double a = checkedAngle(x, f);
-    return certain(chainbound::kCallThenQuotient,
+    return certain(chainbound::kTan + chainbound::kQuotient,
                    [a](auto steps) { return quotient(1.0L, steps.tan(a)); });
 }
 
@@ -102,7 +102,7 @@ long double complement(double x) // sqrt(1 - x^2), for |x| <= 1
 // atan2(y, x) / f, the value of every arc function.
 double arc(long double y, long double x, double f)
 {
-    return certain(chainbound::kCallThenQuotient,
+    return certain(chainbound::kAtan2 + chainbound::kQuotient,
                    [=](auto steps) { return steps.atan2(y, x) / f; });
 }
 
@@ -135,7 +135,7 @@ double arcTangent2(double y, double x, double f)
 // fail once one of them leaves the binary64 range; only the sum or difference is extended.
 double exponentialStored(long double x)
 {
-    return certain(chainbound::kCall, [x](auto steps) { return steps.exp(x); });
+    return certain(chainbound::kExp, [x](auto steps) { return steps.exp(x); });
 }
 
 double reciprocalStored(double e)
@@ -184,7 +184,7 @@ double areaTangent(double x, double, double)
 {
     const long double xx = x;
     const long double q = quotient(1 + xx, 1 - xx);
-    return certain(chainbound::kCallThenQuotient,
+    return certain(chainbound::kLog + chainbound::kQuotient,
                    [q](auto steps) { return log2Checked(steps, q) / kLog2OfE / 2; });
 }
 
@@ -192,20 +192,20 @@ double areaCotangent(double x, double, double)
 {
     const long double xx = x;
     const long double q = quotient(xx + 1, xx - 1);
-    return certain(chainbound::kCallThenQuotient,
+    return certain(chainbound::kLog + chainbound::kQuotient,
                    [q](auto steps) { return log2Checked(steps, q) / kLog2OfE / 2; });
 }
 
 double logarithm(double base, double x, double)
 {
-    return certain(chainbound::kTwoCallsThenQuotient, [=](auto steps) {
+    return certain(2 * chainbound::kLog + chainbound::kQuotient, [=](auto steps) {
         return quotient(log2Checked(steps, x), log2Checked(steps, base));
     });
 }
 
 double decimalLog(double x, double, double)
 {
-    return certain(chainbound::kCallThenQuotient,
+    return certain(chainbound::kLog + chainbound::kQuotient,
                    [x](auto steps) { return log2Checked(steps, x) / kLog2Of10; });
 }
 

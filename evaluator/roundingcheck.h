@@ -20,24 +20,27 @@ namespace velmo {
 // already; only the C library's functions differ from the correctly rounded chain. glibc's manual
 // lists the worst errors its tests found on x86-64 for long double, to nearest, against the
 // correctly rounded result: 1 ulp for expl, logl, log2l, cosl and atan2l, 2 ulps for sinl and
-// tanl. They are findings, not proofs, so each call is allowed twice the largest of them.
+// tanl. They are findings of tests, not proofs, so each call is allowed one unit more.
 namespace chainbound {
 
-/// One C library call.
-inline constexpr long double kCall = 4;
-/// One call, then a correctly rounded quotient of its answer (by the angle factor, by log2 of e or
-/// of 10, or 1 divided by it): the two quotients lie as far apart relatively as the answers, and
-/// their roundings add at most one unit.
-inline constexpr long double kCallThenQuotient = kCall + 1;
-/// log(b, x): two calls, then the quotient of their answers.
-inline constexpr long double kTwoCallsThenQuotient = 2 * kCall + 1;
+inline constexpr long double kExp = 2;
+inline constexpr long double kLog = 2; // logl and log2l
+inline constexpr long double kCos = 2;
+inline constexpr long double kAtan2 = 2;
+inline constexpr long double kSin = 3;
+inline constexpr long double kTan = 3;
 
-/// a^b as e^p with p = b ln a rounded: ln's error, and the product's rounding, move p by
-/// (kCall + 1) units of |p|, and e^p moves relatively by as much as p moves absolutely; then exp
-/// adds its own call and one rounding.
+/// A correctly rounded quotient of a call's answer (by the angle factor, by log2 of e or of 10, or
+/// 1 divided by it) lies as far from the quotient of the correctly rounded answer relatively as
+/// the answers do, and the two roundings add at most one unit.
+inline constexpr long double kQuotient = 1;
+
+/// a^b as e^p with p = b ln a rounded: ln's error and the product's rounding move p by
+/// (kLog + 1) units of |p|, and e^p moves relatively by as much as p moves absolutely; then exp
+/// adds its own error and one rounding.
 inline long double power(long double p)
 {
-    return (kCall + 1) * (1 + std::fabs(p));
+    return (kLog + 1) * std::fabs(p) + kExp + 1;
 }
 
 } // namespace chainbound
