@@ -45,10 +45,6 @@ inline long double power(long double p)
 
 } // namespace chainbound
 
-/// True when every value within `units` times 2^-63 |value| of `value` rounds to the same binary64,
-/// or lies beyond the binary64 range alike, so that the C library's answer can be kept.
-bool roundsSurely(long double value, long double units);
-
 struct RoundingCounts
 {
     uint64_t checked = 0;    ///< answers of the C library checked by roundsSurely()
@@ -57,6 +53,30 @@ struct RoundingCounts
 
 /// The counts of the calling thread since it started.
 RoundingCounts roundingCounts();
+
+namespace detail {
+extern constinit thread_local RoundingCounts t_roundingCounts;
+}
+
+/// True when every value within `units` times 2^-63 |value| of `value` rounds to the same binary64,
+/// or lies beyond the binary64 range alike, so that the C library's answer can be kept. Inline:
+/// it runs after every function, and a call would pass its two long doubles through memory.
+inline bool roundsSurely(long double value, long double units)
+{
+    // The ends are computed in the extended format too, which may round them half a unit inwards:
+    // one more unit covers that.
+    const long double width = (units + 1) * 0x1p-63L * std::fabs(value);
+    const long double low = value - width;
+    const long double high = value + width;
+    const bool lowFits = fitsBinary64(low);
+    // Rounding is monotonic: when both ends round alike, so does everything between them.
+    const bool sure = lowFits == fitsBinary64(high)
+        && (!lowFits || static_cast<double>(low) == static_cast<double>(high));
+    ++detail::t_roundingCounts.checked;
+    if (!sure)
+        ++detail::t_roundingCounts.recomputed;
+    return sure;
+}
 
 /// The binary64 result of a chain, `chain(steps)` for a set of steps of correctsteps.h: the C
 /// library's answer when `units` (a bound above) makes its rounding certain, else the chain's
