@@ -33,6 +33,14 @@ std::string valueText(std::optional<double> value)
     return stream.str();
 }
 
+void reportRecomputed(benchmark::State &state, const RoundingCounts &before)
+{
+    const RoundingCounts after = roundingCounts();
+    const auto checked = static_cast<double>(after.checked - before.checked);
+    const auto recomputed = static_cast<double>(after.recomputed - before.recomputed);
+    state.counters["recomputed"] = checked > 0 ? recomputed / checked : 0.0;
+}
+
 bool sameValue(double a, double b)
 {
     // The absolute part covers results that should be zero, such as cos(90) in degrees.

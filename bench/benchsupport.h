@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "evaluator/roundingcheck.h"
+
+#include <benchmark/benchmark.h>
+
 namespace velmo {
 class Engine;
 }
@@ -16,6 +20,10 @@ void setUpCalculatorEngine(Engine &engine);
 
 /// For checks outside the timed loops: the value of `text`, or nothing on an error.
 std::optional<double> evaluate(Engine &engine, std::string_view text);
+
+/// Adds the share of function answers that were computed again correctly rounded since `before`
+/// ("recomputed", a fraction of the answers checked).
+void reportRecomputed(benchmark::State &state, const RoundingCounts &before);
 
 /// Whether two values count as the same answer. The evaluators round differently (extended
 /// intermediates, decimal literals read by repeated tenths), so equality is too strict.

@@ -6,6 +6,7 @@
 #include "bench/calculatorset.h"
 #include "bench/peerparser.h"
 #include "evaluator/engine.h"
+#include "evaluator/roundingcheck.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,6 +53,7 @@ void oneShotVelmo(benchmark::State &state)
         return;
     Engine engine;
     setUpCalculatorEngine(engine);
+    const RoundingCounts before = roundingCounts();
     for (auto _ : state) {
         for (const CalculatorCase &line : calculatorSet()) {
             engine.setExpression(line.text);
@@ -60,6 +62,7 @@ void oneShotVelmo(benchmark::State &state)
         }
     }
     reportPerExpression(state);
+    reportRecomputed(state, before);
 }
 
 void oneShotMuparser(benchmark::State &state)

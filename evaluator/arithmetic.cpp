@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "evaluator/arithmetic.h"
 
+#include "evaluator/roundingcheck.h"
+
 #include <cmath>
 
 namespace velmo {
@@ -97,7 +99,14 @@ double power(double base, double exponent)
     // A negative base has no real power here, and 0 to a negative power divides by zero.
     if (base <= 0.0)
         failCalculation();
-    return stored(std::exp(exponent * std::log(static_cast<long double>(base))));
+    // e^(b ln a): p = b ln a carries the error of ln times |p|, so the bound grows with |p|. In
+    // doubt, ln a correctly rounded leaves only the error of exp.
+    const long double p = exponent * LibrarySteps::log(base);
+    const long double answer = LibrarySteps::exp(p);
+    if (roundsSurely(answer, chainbound::power(p)))
+        return stored(answer);
+    const long double correctP = exponent * CorrectSteps::log(base);
+    return certain(chainbound::kExp, [correctP](auto steps) { return steps.exp(correctP); });
 }
 
 } // namespace velmo

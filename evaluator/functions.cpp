@@ -2,6 +2,7 @@
 #include "evaluator/functions.h"
 
 #include "evaluator/arithmetic.h"
+#include "evaluator/roundingcheck.h"
 
 #include <cmath>
 #include <cstdint>
@@ -13,7 +14,10 @@ namespace {
 using Apply = double (*)(double first, double second, double angleFactor);
 
 constexpr long double kTwoTo63 = 9223372036854775808.0L;
-constexpr double kE = 2.718281828459045;
+
+// log2 of the binary64 e and of 10, correctly rounded to the extended format.
+constexpr long double kLog2OfE = 0xb.8aa3b295c17edf8p-3L;
+constexpr long double kLog2Of10 = 0xd.49a784bcd1b8afep-2L;
 
 // Angles: x times the factor stays in the extended format, so that sin(30) in degrees is exactly
 // 0.5 and tg(45) exactly 1 once rounded.
@@ -23,11 +27,11 @@ long double angle(double x, double factor)
 }
 
 // Logarithms are quotients of base-2 logarithms in the extended format.
-long double log2Checked(long double x)
+template<class Steps> long double log2Checked(Steps steps, long double x)
 {
     if (x <= 0.0L) // a negative argument is invalid, zero divides by zero
         failCalculation();
-    return std::log2(x);
+    return steps.log2(x);
 }
 
 long double quotient(long double a, long double b)
@@ -37,10 +41,11 @@ long double quotient(long double a, long double b)
     return a / b;
 }
 
-long double naturalLog(long double x)
+// ln(x) of an argument that the chain computed already, rounded to binary64.
+double naturalLogStored(long double x)
 {
-    static const long double log2OfE = std::log2(static_cast<long double>(kE));
-    return log2Checked(x) / log2OfE;
+    return certain(chainbound::kLog + chainbound::kQuotient,
+                   [x](auto steps) { return log2Checked(steps, x) / kLog2OfE; });
 }
 
 long double squareRoot(long double x)
@@ -53,31 +58,38 @@ long double squareRoot(long double x)
 double cosine(double x, double, double f)
 {
     const long double a = angle(x, f);
-    return std::fabs(a) < kTwoTo63 ? stored(std::cos(a)) : 0.0;
+    if (!(std::fabs(a) < kTwoTo63))
+        return 0.0;
+    return certain(chainbound::kCos, [a](auto steps) { return steps.cos(a); });
 }
 
 double sine(double x, double, double f)
 {
     const long double a = angle(x, f);
-    return std::fabs(a) < kTwoTo63 ? stored(std::sin(a)) : 0.0;
+    if (!(std::fabs(a) < kTwoTo63))
+        return 0.0;
+    return certain(chainbound::kSin, [a](auto steps) { return steps.sin(a); });
 }
 
-long double tangentOf(double x, double f)
+long double checkedAngle(double x, double f)
 {
     const long double a = angle(x, f);
     if (!(std::fabs(a) < kTwoTo63))
         failCalculation();
-    return std::tan(a);
+    return a;
 }
 
 double tangent(double x, double, double f)
 {
-    return stored(tangentOf(x, f));
+    const long double a = checkedAngle(x, f);
+    return certain(chainbound::kTan, [a](auto steps) { return steps.tan(a); });
 }
 
 double cotangent(double x, double, double f)
 {
-    return stored(quotient(1.0L, tangentOf(x, f)));
+    const long double a = checkedAngle(x, f);
+    return certain(chainbound::kTan + chainbound::kQuotient,
+                   [a](auto steps) { return quotient(1.0L, steps.tan(a)); });
 }
 
 long double complement(double x) // sqrt(1 - x^2), for |x| <= 1
@@ -87,36 +99,43 @@ long double complement(double x) // sqrt(1 - x^2), for |x| <= 1
     return std::sqrt(1.0L - static_cast<long double>(x) * x);
 }
 
+// atan2(y, x) / f, the value of every arc function.
+double arc(long double y, long double x, double f)
+{
+    return certain(chainbound::kAtan2 + chainbound::kQuotient,
+                   [=](auto steps) { return steps.atan2(y, x) / f; });
+}
+
 double arcCosine(double x, double, double f)
 {
-    return stored(std::atan2(complement(x), static_cast<long double>(x)) / f);
+    return arc(complement(x), x, f);
 }
 
 double arcSine(double x, double, double f)
 {
-    return stored(std::atan2(static_cast<long double>(x), complement(x)) / f);
+    return arc(x, complement(x), f);
 }
 
 double arcTangent(double x, double, double f)
 {
-    return stored(std::atan2(static_cast<long double>(x), 1.0L) / f);
+    return arc(x, 1.0L, f);
 }
 
 double arcCotangent(double x, double, double f)
 {
-    return stored(std::atan2(1.0L, static_cast<long double>(x)) / f);
+    return arc(1.0L, x, f);
 }
 
 double arcTangent2(double y, double x, double f)
 {
-    return stored(std::atan2(static_cast<long double>(y), static_cast<long double>(x)) / f);
+    return arc(y, x, f);
 }
 
 // The hyperbolic functions go through e^x (or e^2x) and 1/e^x, each rounded to binary64, so they
 // fail once one of them leaves the binary64 range; only the sum or difference is extended.
 double exponentialStored(long double x)
 {
-    return stored(std::exp(x));
+    return certain(chainbound::kExp, [x](auto steps) { return steps.exp(x); });
 }
 
 double reciprocalStored(double e)
@@ -151,41 +170,48 @@ double hyperbolicCotangent(double x, double, double)
 double areaCosine(double x, double, double)
 {
     const long double xx = x;
-    return stored(naturalLog(xx + squareRoot(xx * xx - 1)));
+    return naturalLogStored(xx + squareRoot(xx * xx - 1));
 }
 
 double areaSine(double x, double, double)
 {
     const long double xx = x;
-    return stored(naturalLog(xx + squareRoot(xx * xx + 1)));
+    return naturalLogStored(xx + squareRoot(xx * xx + 1));
 }
 
+// ln(q) / 2 rounds as ln(q) does: halving is exact.
 double areaTangent(double x, double, double)
 {
     const long double xx = x;
-    return stored(naturalLog(quotient(1 + xx, 1 - xx)) / 2);
+    const long double q = quotient(1 + xx, 1 - xx);
+    return certain(chainbound::kLog + chainbound::kQuotient,
+                   [q](auto steps) { return log2Checked(steps, q) / kLog2OfE / 2; });
 }
 
 double areaCotangent(double x, double, double)
 {
     const long double xx = x;
-    return stored(naturalLog(quotient(xx + 1, xx - 1)) / 2);
+    const long double q = quotient(xx + 1, xx - 1);
+    return certain(chainbound::kLog + chainbound::kQuotient,
+                   [q](auto steps) { return log2Checked(steps, q) / kLog2OfE / 2; });
 }
 
 double logarithm(double base, double x, double)
 {
-    return stored(quotient(log2Checked(x), log2Checked(base)));
+    return certain(2 * chainbound::kLog + chainbound::kQuotient, [=](auto steps) {
+        return quotient(log2Checked(steps, x), log2Checked(steps, base));
+    });
 }
 
 double decimalLog(double x, double, double)
 {
-    static const long double log2Of10 = std::log2(10.0L);
-    return stored(log2Checked(x) / log2Of10);
+    return certain(chainbound::kLog + chainbound::kQuotient,
+                   [x](auto steps) { return log2Checked(steps, x) / kLog2Of10; });
 }
 
 double naturalLogarithm(double x, double, double)
 {
-    return stored(naturalLog(x));
+    return naturalLogStored(x);
 }
 
 double exponential(double x, double, double)

@@ -137,7 +137,16 @@ void stripTrailingZeros(std::string &text)
 
 } // namespace
 
-std::string realToText(double value)
+// The scaling loops below run on the x87 unit, whose speed on some processors depends on where they
+// lie against 64-byte lines: velmo-eval ran a third slower once unrelated code had moved this
+// function by 304 bytes. Aligned to a line, it keeps one speed wherever the linker puts it.
+#if defined(__GNUC__)
+#define VELMO_LINE_ALIGNED __attribute__((aligned(64)))
+#else
+#define VELMO_LINE_ALIGNED
+#endif
+
+VELMO_LINE_ALIGNED std::string realToText(double value)
 {
     if (value == 0.0)
         return "0";

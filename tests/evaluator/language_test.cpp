@@ -323,6 +323,10 @@ TEST(Language, Powers)
         {"2^0.5", "1.4142135623731"},
         {"2^(-1080)", "0"}, // underflow is no fault
         {"0.5^2147483647", "0"},
+        // A negative base keeps its sign at both ends of the 32-bit exact path, and fails beyond.
+        {"(-1)^2147483647", "-1"},
+        {"(-1)^(-2147483648)", "1"},
+        {"(-1)^2147483648", "error: calculation at 15"},
         {"1^2147483648", "1"}, // beyond 32 bits: through e^(b ln a)
         {"2^4294967296", "error: calculation at 12"},
         {"2^1e19", "error: calculation at 6"}, // the exponent must fit 64 bits

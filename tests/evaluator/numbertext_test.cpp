@@ -56,6 +56,7 @@ TEST(RealToText, FifteenSignificantDigitsAndNoExponent)
         {-1e-5, "-0.00001"},
         {2147483648.0, "2147483648"},
         {1000000000000005.0, "1000000000000000"}, // a tie at the 15th digit goes to even
+        {1000000000000015.0, "1000000000000020"}, // and so upwards from an odd digit
     };
     for (const RealRow &row : rows)
         EXPECT_EQ(realToText(row.value), row.text) << "value: " << row.value;
