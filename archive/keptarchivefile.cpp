@@ -241,6 +241,12 @@ bool KeptArchiveFile::append(std::string_view equality)
     return appendPending(kLockWaitMs);
 }
 
+bool KeptArchiveFile::append(const std::vector<std::string> &equalities)
+{
+    m_pending.insert(m_pending.end(), equalities.begin(), equalities.end());
+    return appendPending(kLockWaitMs);
+}
+
 bool KeptArchiveFile::appendPending(int lockWaitMs)
 {
     if (!ensureFolder())

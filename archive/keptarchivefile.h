@@ -55,6 +55,8 @@ public:
     /// which case the file is as it was. While another calculator holds the lock past the wait,
     /// the equality waits in memory and goes in with the next one, or when this object goes.
     bool append(std::string_view equality);
+    /// Appends `equalities`, oldest first, as `append` does one.
+    bool append(const std::vector<std::string> &equalities);
     /// Replaces the file's contents with `equalities`, oldest first, within the limits.
     bool store(const std::vector<std::string> &equalities);
     /// Deletes the file; true when it is gone.

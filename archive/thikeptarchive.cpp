@@ -34,8 +34,9 @@ void tell(const char *message, const QString &path)
 
 } // namespace
 
-THIKeptArchive::THIKeptArchive(std::unique_ptr<KeptArchiveFile> file)
-    : m_file(file ? std::move(file) : std::make_unique<KeptArchiveFile>())
+THIKeptArchive::THIKeptArchive(std::string onText, std::unique_ptr<KeptArchiveFile> file)
+    : m_onText(std::move(onText))
+    , m_file(file ? std::move(file) : std::make_unique<KeptArchiveFile>())
 { }
 
 THIKeptArchive::~THIKeptArchive()
@@ -87,7 +88,8 @@ void THIKeptArchive::onToggle()
         return;
     }
     switchedOn.fire(TData());
-    if (!m_file->store(listed()))
+    // Appended rather than stored: another calculator may be keeping its equalities there.
+    if (!m_file->append(listed()))
         tellOnce(m_toldStoreFailed, kStoreFailed, m_file->path());
 }
 
@@ -97,7 +99,14 @@ void THIKeptArchive::onKeep(const std::string &equality)
         m_beforeRestore.push_back(equality);
         return;
     }
-    if (m_keeping && !m_file->append(equality))
+    if (!m_keeping)
+        return;
+    if (savedSetting.isLinked() && savedSetting.read().toText() != m_onText) {
+        m_keeping = false;
+        checked.fire(TData(0));
+        return;
+    }
+    if (!m_file->append(equality))
         tellOnce(m_toldStoreFailed, kStoreFailed, m_file->path());
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "archive/keptarchivefile.h"
+#include "elements/core/datapoint.h"
 #include "elements/core/inputpoint.h"
 #include "elements/core/outputpoint.h"
 
@@ -20,8 +21,8 @@ namespace velmo {
 class THIKeptArchive
 {
 public:
-    /// Keeping in `file`.
-    explicit THIKeptArchive(std::unique_ptr<KeptArchiveFile> file = nullptr);
+    /// Keeping in `file`; `onText` is the saved setting's text for "on".
+    explicit THIKeptArchive(std::string onText, std::unique_ptr<KeptArchiveFile> file = nullptr);
     ~THIKeptArchive();
 
     /// The saved setting turns keeping on, from the start: equalities made before `restore`
@@ -55,6 +56,10 @@ public:
         m_listed.push_back(value.toText());
     }};
 
+    /// The saved setting as it is now, read before each equality is kept: another calculator
+    /// may have turned keeping off, and then this one stops too rather than make the file again.
+    DataPoint savedSetting;
+
     /// Each kept equality, oldest first, for the archive.
     OutputPoint restored;
     /// Asks the archive for its entries, in shown order, on `entry`.
@@ -80,6 +85,7 @@ private:
     /// Tells about the kept file once per kind of trouble.
     void tellOnce(bool &told, const char *message, const QString &path);
 
+    std::string m_onText;
     std::unique_ptr<KeptArchiveFile> m_file;
     std::vector<std::string> m_listed;
     std::vector<std::string> m_beforeRestore; ///< made while the kept file was not yet read

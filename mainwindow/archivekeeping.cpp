@@ -24,7 +24,7 @@ constexpr char kOffText[] = "no";
 } // namespace
 
 ArchiveKeeping::ArchiveKeeping(ElementOwner &graph)
-    : keeper(&graph.make<THIKeptArchive>())
+    : keeper(&graph.make<THIKeptArchive>(kOnText))
     , savedSetting(&graph.make<THISettingsValue>(kKeepKey, kValueName))
     , m_savedIsOn(&graph.make<THICase>(TData(kOnText)))
     , m_writerOn(&graph.make<THISettingsValue>(kKeepKey, kValueName, kOnText))
@@ -34,6 +34,7 @@ ArchiveKeeping::ArchiveKeeping(ElementOwner &graph)
 void ArchiveKeeping::wire(THIMainForm &form, THIPopupMenu &mainMenu, THIMultiElement &archive)
 {
     link(savedSetting->result, m_savedIsOn->check);
+    pull(keeper->savedSetting, savedSetting->value);
     link(m_savedIsOn->matched, keeper->keepOn);
     link(keeper->checked, mainMenu.setChecked);
     link(keeper->switchedOn, m_writerOn->write);

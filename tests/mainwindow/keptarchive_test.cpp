@@ -140,6 +140,23 @@ TEST_F(KeptArchiveTest, TurnedOnItKeepsWhatIsShownAndEveryNewEquality)
     EXPECT_TRUE(m_boxes.shown().empty());
 }
 
+TEST_F(KeptArchiveTest, AnotherCalculatorTurningItOffStopsThisOneToo)
+{
+    writeKept(kHead + "1=1\n");
+    start();
+    chooseInMenu(kKeep);
+    EXPECT_EQ(kept(), kHead + "1=1\n") << "turning on adds to what another calculator keeps";
+    evaluate({keypad::kTwo, keypad::kPlus, keypad::kThree});
+    EXPECT_EQ(kept(), kHead + "1=1\n2+3=5\n");
+
+    // The other calculator turns keeping off: its setting and no file.
+    m_freshSettings.writeString(kKeepKey, "1250", "no");
+    QFile::remove(keptPath());
+    evaluate({keypad::kPlus, keypad::kOne});
+    EXPECT_FALSE(QFileInfo::exists(keptPath()));
+    EXPECT_FALSE(keepShownChecked());
+}
+
 TEST_F(KeptArchiveTest, TheNextStartShowsTheKeptEqualitiesOnce)
 {
     m_freshSettings.preset(kKeepKey, "1250", "yes");
