@@ -28,7 +28,7 @@ fi
 
 start_desktop 390 439
 export XDG_DATA_HOME="$out/data"
-rm -rf "$XDG_DATA_HOME"
+rm -rf "$XDG_DATA_HOME" "$out/saved.txt"
 kept="$XDG_DATA_HOME/velmo/archive"
 log="$out/velmo.log"
 
@@ -42,7 +42,14 @@ kept_holds() {
 
 # The main menu's item $1 (1 first: View, conversion, clear, keep, save...), by keyboard.
 choose_in_menu() {
-    opens_popup click_in "$window" 128 37
+    local before
+    before=$(visible_windows | wc -l)
+    # A click that only gave the window back its activation is made again.
+    click_in "$window" 128 37
+    if ! poll 50 visible_count_above "$before"; then
+        click_in "$window" 128 37
+        poll 50 visible_count_above "$before" || fail "the menu strip opened no menu"
+    fi
     local downs=()
     for ((i = 0; i < $1; i++)); do downs+=(Down); done
     xdotool key --delay 120 "${downs[@]}" Return
@@ -150,13 +157,16 @@ if command -v import >/dev/null 2>&1; then
 fi
 xdotool key Return
 poll 50 visible_count_is 1 || fail "the notice stayed open"
-found_window
+kill "$velmo_pid"
+wait "$velmo_pid" 2>/dev/null || true
 set_aside=$(ls "$XDG_DATA_HOME"/velmo/archive.bad-*)
 cmp -s "$set_aside" "$out/damaged" || fail "the set-aside file is not the damaged one"
 kept_holds "5+5=10" || fail "the damaged file's good equality was lost"
 echo "ok: a damaged file is set aside as $(basename "$set_aside") with one notice"
 
-# Saved through the file dialog, in the shown order.
+# Saved through the file dialog, in the shown order; no second notice.
+launch
+holds 10 visible_count_is 1 || fail "the notice came up again"
 choose_in_menu 5
 dialog=$(wait_active "$save_title")
 xdotool key --delay 60 ctrl+a
