@@ -48,6 +48,11 @@ enum MenuStep {
     clearStep,
     menuSteps
 };
+enum ClearingStep {
+    emptyList,
+    tellCleared,
+    clearingSteps
+};
 
 } // namespace
 
@@ -73,10 +78,16 @@ ArchivePanel::ArchivePanel(THIMultiElement &container, QWidget *host)
     auto &copyRight = make<THIEqualityCutter>(EqualitySide::Right);
     auto &wholeEntry = make<THIConstant>();
     auto &noSelection = make<THICase>(TData());
+    auto &clearing = make<THIHub>(2, clearingSteps);
     m_list = &list;
 
     link(ports.received(ArchivePorts::add), list.add);
-    link(ports.received(ArchivePorts::clear), list.clear);
+    link(ports.received(ArchivePorts::list), list.list);
+    link(list.entry, ports.send(ArchivePorts::entry));
+    // Either clear item empties the list and says so, for the kept file.
+    link(ports.received(ArchivePorts::clear), clearing.input(0));
+    link(clearing.output(emptyList), list.clear);
+    link(clearing.output(tellCleared), ports.send(ArchivePorts::cleared));
 
     // The popup opens on the right button's press and acts on the entry selected then.
     link(list.mousePressed, rightButton.check);
@@ -112,7 +123,7 @@ ArchivePanel::ArchivePanel(THIMultiElement &container, QWidget *host)
     link(wholeEntry.result, noSelection.check);
     link(noSelection.unmatched, clipboard.put);
 
-    link(clearItem.matched, list.clear);
+    link(clearItem.matched, clearing.input(1));
 }
 
 THIMultiElement::ChildFactory ArchivePanel::factory(QWidget *host)

@@ -9,11 +9,14 @@ struct ArchivePorts
     enum Input {
         add,   ///< one equality, inserted at its sorted place
         clear, ///< empties the list
+        list,  ///< sends every entry, in list order, on `entry`
         inputCount
     };
     enum Output {
         leftSide,  ///< the left side of the chosen equality, for the expression line
         rightSide, ///< its right side, for the expression line
+        entry,     ///< one entry's text, sent by `list`
+        cleared,   ///< the list was emptied, from the main menu or the archive's own popup
         outputCount
     };
     enum Data {

@@ -31,6 +31,12 @@ void THIArchiveListBox::onAdd(const TData &value)
     m_model.add(QString::fromStdString(value.toText()));
 }
 
+void THIArchiveListBox::onList()
+{
+    for (int row = 0; row < m_model.rowCount(); ++row)
+        entry.fire(TData(m_model.text(row).toStdString()));
+}
+
 TData THIArchiveListBox::selectedText() const
 {
     const int row = selectedRow();

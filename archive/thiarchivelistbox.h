@@ -33,6 +33,12 @@ public:
     InputPoint clear {[this](const TData &) {
         m_model.clear();
     }};
+    /// Fires `entry` with the text of every entry, in list order.
+    InputPoint list {[this](const TData &) {
+        onList();
+    }};
+    /// One entry's text, fired by `list`.
+    OutputPoint entry;
     /// A mouse button went down over the list: 0 left, 1 right, 2 middle.
     OutputPoint mousePressed;
     /// The selected entry's text, or the empty value when no entry is selected.
@@ -47,6 +53,7 @@ public:
 
 private:
     void onAdd(const TData &value);
+    void onList();
     TData selectedText() const;
 };
 

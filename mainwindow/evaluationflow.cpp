@@ -22,6 +22,11 @@ enum EvaluationStep {
     calculate,
     evaluationSteps
 };
+enum ArchivingStep {
+    showInArchive,
+    keepInFile,
+    archivingSteps
+};
 enum DeliveryStep {
     showResult,
     archiveEquality,
@@ -36,10 +41,11 @@ EvaluationFlow::EvaluationFlow(ElementOwner &graph)
     , m_evaluation(&graph.make<THIHub>(1, evaluationSteps))
     , m_resultDelivery(&graph.make<THIHub>(1, deliverySteps))
     , m_equality(&graph.make<THIFormat>("%2=%1", 2))
+    , m_archiving(&graph.make<THIHub>(1, archivingSteps))
 { }
 
 void EvaluationFlow::wire(THIEdit &line, ExpressionLineEntries &entries, THIMathParse &evaluator,
-                          THIMultiElement &archive)
+                          THIMultiElement &archive, const InputPoint &keep)
 {
     link(request->result, m_evaluation->input(0));
     link(m_evaluation->output(takeSnapshot), snapshot->set);
@@ -53,7 +59,9 @@ void EvaluationFlow::wire(THIEdit &line, ExpressionLineEntries &entries, THIMath
     link(m_resultDelivery->output(archiveEquality), m_equality->run);
     pull(m_equality->argument(1), line.textValue);
     pull(m_equality->argument(2), snapshot->value);
-    link(m_equality->result, archive.input(ArchivePorts::add));
+    link(m_equality->result, m_archiving->input(0));
+    link(m_archiving->output(showInArchive), archive.input(ArchivePorts::add));
+    link(m_archiving->output(keepInFile), keep);
 }
 
 } // namespace velmo

@@ -5,6 +5,7 @@ namespace velmo {
 
 class ElementOwner;
 class ExpressionLineEntries;
+class InputPoint;
 class THIConstant;
 class THIEdit;
 class THIFormat;
@@ -14,15 +15,16 @@ class THIMultiElement;
 class THIValueStore;
 
 /// The evaluation flow: a request snapshots the line and runs the evaluator; a result replaces
-/// the line and the equality goes to the archive.
+/// the line and the equality goes to the archive, then to the kept file.
 class EvaluationFlow
 {
 public:
     explicit EvaluationFlow(ElementOwner &graph);
 
-    /// Wires the flow between the line, its entries, the evaluator and the archive's container.
+    /// Wires the flow between the line, its entries, the evaluator, the archive's container and
+    /// `keep`, which takes each equality after the archive.
     void wire(THIEdit &line, ExpressionLineEntries &entries, THIMathParse &evaluator,
-              THIMultiElement &archive);
+              THIMultiElement &archive, const InputPoint &keep);
 
     /// Every request reaches the evaluator empty, whichever key or button made it.
     THIConstant *request = nullptr;
@@ -32,6 +34,7 @@ private:
     THIHub *m_evaluation = nullptr;
     THIHub *m_resultDelivery = nullptr;
     THIFormat *m_equality = nullptr;
+    THIHub *m_archiving = nullptr;
 };
 
 } // namespace velmo

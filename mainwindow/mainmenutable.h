@@ -21,6 +21,8 @@ enum class MenuCommand {
     OpenAbout,          ///< open the about dialog
     Exit,               ///< close the main window, as its close button does
     OpenBaseConversion, ///< open the base conversion dialog
+    KeepArchive,        ///< turn keeping the archive across restarts on or off
+    SaveArchive,        ///< save the archive to a text file the user chooses
 };
 
 namespace menucaption {
@@ -30,6 +32,8 @@ inline constexpr char kLiteView[] = "lite";
 inline constexpr char kBaseConversion[] =
     QT_TRANSLATE_NOOP("velmo", "Перевод между система счисления");
 inline constexpr char kClearArchive[] = QT_TRANSLATE_NOOP("velmo", "Очистить архив");
+inline constexpr char kKeepArchive[] = QT_TRANSLATE_NOOP("velmo", "Хранить архив");
+inline constexpr char kSaveArchive[] = QT_TRANSLATE_NOOP("velmo", "Сохранить архив…");
 inline constexpr char kLegend[] = QT_TRANSLATE_NOOP("velmo", "Расшифровка обозначений");
 inline constexpr char kAbout[] = QT_TRANSLATE_NOOP("velmo", "О программе");
 inline constexpr char kExit[] = QT_TRANSLATE_NOOP("velmo", "Выход");
@@ -42,7 +46,7 @@ struct MenuDispatchRow
 };
 
 /// The dispatcher's matchers, in the order they see a caption.
-inline constexpr std::array<MenuDispatchRow, 7> kMenuDispatch {{
+inline constexpr std::array<MenuDispatchRow, 9> kMenuDispatch {{
     {menucaption::kNormalView, MenuCommand::NormalView},
     {menucaption::kLiteView, MenuCommand::LiteView},
     {menucaption::kClearArchive, MenuCommand::ClearArchive},
@@ -50,9 +54,12 @@ inline constexpr std::array<MenuDispatchRow, 7> kMenuDispatch {{
     {menucaption::kAbout, MenuCommand::OpenAbout},
     {menucaption::kExit, MenuCommand::Exit},
     {menucaption::kBaseConversion, MenuCommand::OpenBaseConversion},
+    {menucaption::kKeepArchive, MenuCommand::KeepArchive},
+    {menucaption::kSaveArchive, MenuCommand::SaveArchive},
 }};
 
-/// The item tree, top to bottom.
+/// The item tree, top to bottom. "Keep the archive" is shown unchecked until the saved setting
+/// or the user checks it.
 inline std::vector<MenuItem> mainMenuItems()
 {
     using namespace menucaption;
@@ -60,6 +67,8 @@ inline std::vector<MenuItem> mainMenuItems()
         {kView, {{kNormalView, {}}, {kLiteView, {}}}},
         {kBaseConversion, {}},
         {kClearArchive, {}},
+        {kKeepArchive, {}, true},
+        {kSaveArchive, {}},
         {kLegend, {}},
         {kAbout, {}},
         {kExit, {}},

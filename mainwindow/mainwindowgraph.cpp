@@ -2,6 +2,7 @@
 #include "mainwindow/mainwindowgraph.h"
 
 #include "archive/archiveports.h"
+#include "archive/thikeptarchive.h"
 #include "dialogs/dialogports.h"
 #include "elements/core/link.h"
 #include "elements/core/thiconcat.h"
@@ -10,6 +11,7 @@
 #include "elements/core/thihub.h"
 #include "elements/core/thimultielement.h"
 #include "elements/core/thipopupmenu.h"
+#include "elements/core/thisettingsvalue.h"
 #include "elements/mathparse/thimathparse.h"
 #include "elements/widgets/thiimgbtn.h"
 #include "elements/widgets/thimainform.h"
@@ -26,10 +28,11 @@ namespace {
 
 constexpr char kCaption[] = QT_TRANSLATE_NOOP("velmo", "Velmo калькулятор+ v 1.0");
 
-// The creation event: the saved view and float settings are applied, then the focus flag starts
-// at 0, all before the window is shown.
+// The creation event: the saved view and float settings are applied, keeping the archive is
+// turned on when it was left on, then the focus flag starts at 0, all before the window is shown.
 enum CreationStep {
     applySavedSettings,
+    applyKeeping,
     clearFocusFlag,
     creationSteps
 };
@@ -79,16 +82,19 @@ MainWindowGraph::MainWindowGraph()
     , keys(*this)
     , dialogPieces(*this)
     , menu(*this)
+    , keeping(*this)
     , m_creation(make<THIHub>(1, creationSteps))
 {
     // Owned by the graph and never wired: it drags the form by its background on its own.
     make<THIWindowDrag>(form);
 
     line.wire(*controls.expressionLine, evaluator);
-    evaluation.wire(*controls.expressionLine, line, evaluator, *containers.archive);
+    evaluation.wire(*controls.expressionLine, line, evaluator, *containers.archive,
+                    keeping.keeper->keep);
     keys.wire(form, line, evaluation);
     dialogPieces.wire(*this, containers, line);
-    menu.wire(form, controls, containers);
+    menu.wire(form, controls, containers, *keeping.keeper);
+    keeping.wire(form, *menu.mainMenu, *containers.archive);
     wireKeypad();
     wireFrame();
 
@@ -133,6 +139,7 @@ void MainWindowGraph::wireFrame()
 {
     link(form.created, m_creation.input(0));
     link(m_creation.output(applySavedSettings), menu.savedSettings->input(0));
+    link(m_creation.output(applyKeeping), keeping.savedSetting->read);
     link(m_creation.output(clearFocusFlag), line.focusOff->run);
 
     // The archive's sides replace the whole line.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "elements/core/elementowner.h"
+#include "mainwindow/archivekeeping.h"
 #include "mainwindow/childcontainers.h"
 #include "mainwindow/dialogpieces.h"
 #include "mainwindow/evaluationflow.h"
@@ -37,6 +38,7 @@ public:
     KeyRouting keys;
     DialogPieces dialogPieces;
     MenuAndModes menu;
+    ArchiveKeeping keeping;
 
 private:
     void wireKeypad();

@@ -2,6 +2,7 @@
 #include "mainwindow/menumodes.h"
 
 #include "archive/archiveports.h"
+#include "archive/thikeptarchive.h"
 #include "dialogs/dialogports.h"
 #include "elements/core/elementowner.h"
 #include "elements/core/link.h"
@@ -86,7 +87,7 @@ MenuAndModes::MenuAndModes(ElementOwner &graph)
 }
 
 void MenuAndModes::wire(THIMainForm &form, const MainWindowControls &controls,
-                        const ChildContainers &containers)
+                        const ChildContainers &containers, THIKeptArchive &keptArchive)
 {
     // The menu strip's click pops the menu up; the main graph wires the keypad.
     link(mainMenu->chosen, m_menuDispatcher->input(0));
@@ -115,6 +116,12 @@ void MenuAndModes::wire(THIMainForm &form, const MainWindowControls &controls,
             break;
         case MenuCommand::OpenBaseConversion:
             link(matched, containers.baseConversionDialog->input(BaseConversionDialogPorts::open));
+            break;
+        case MenuCommand::KeepArchive:
+            link(matched, keptArchive.toggle);
+            break;
+        case MenuCommand::SaveArchive:
+            link(matched, keptArchive.save);
             break;
         }
     }

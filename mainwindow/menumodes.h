@@ -13,6 +13,7 @@ struct MainWindowControls;
 class THICase;
 class THIConstant;
 class THIHub;
+class THIKeptArchive;
 class THIMainForm;
 class THIPopupMenu;
 class THISettingsValue;
@@ -23,10 +24,10 @@ class MenuAndModes
 public:
     explicit MenuAndModes(ElementOwner &graph);
 
-    /// Wires the menu and the modes to the form, its float buttons and the containers the menu
-    /// opens or clears.
+    /// Wires the menu and the modes to the form, its float buttons, the containers the menu
+    /// opens or clears and the kept archive it turns on, off or saves.
     void wire(THIMainForm &form, const MainWindowControls &controls,
-              const ChildContainers &containers);
+              const ChildContainers &containers, THIKeptArchive &keptArchive);
 
     THIPopupMenu *mainMenu = nullptr;
     /// Reads the saved view and float settings and applies them.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/selftest.h"
 
+#include "archive/archivelistview.h"
 #include "elements/widgets/lineedit/lineeditor.h"
 #include "elements/widgets/thimainform.h"
 
@@ -55,6 +56,13 @@ void reportContents(const QWidget &window)
     report("title", window.windowTitle());
     if (const auto *line = window.findChild<LineEditor *>())
         report("line", line->text());
+    // The archive's entries in list order, a line break inside one shown as "\n".
+    if (const auto *archive = window.findChild<ArchiveListView *>()) {
+        const QAbstractItemModel *entries = archive->model();
+        for (int row = 0; entries && row < entries->rowCount(); ++row)
+            report("archive",
+                   entries->index(row, 0).data().toString().replace(u'\n', QStringLiteral("\\n")));
+    }
     for (const QWidget *control : window.findChildren<QWidget *>()) {
         if (!control->isVisibleTo(&window))
             continue;

@@ -55,6 +55,38 @@ Found at position </translation>
         <translation>Clear history</translation>
     </message>
     <message>
+        <source>Хранить архив</source>
+        <translation>Keep history</translation>
+    </message>
+    <message>
+        <source>Сохранить архив…</source>
+        <translation>Save history…</translation>
+    </message>
+    <message>
+        <source>Сохранить архив</source>
+        <translation>Save history</translation>
+    </message>
+    <message>
+        <source>архив.txt</source>
+        <translation>history.txt</translation>
+    </message>
+    <message>
+        <source>Хранимый архив был повреждён и отложен как %1.</source>
+        <translation>The kept history was damaged and has been set aside as %1.</translation>
+    </message>
+    <message>
+        <source>Хранимый архив %1 не читается, поэтому не показан.</source>
+        <translation>The kept history %1 cannot be read, so it is not shown.</translation>
+    </message>
+    <message>
+        <source>Архив не удалось сохранить в %1: новые равенства сохранятся только до выхода.</source>
+        <translation>The history could not be kept in %1: new equalities last only until exit.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить архив в %1.</source>
+        <translation>Could not save the history to %1.</translation>
+    </message>
+    <message>
         <source>Вставить в строку примера</source>
         <translation>Insert into the line</translation>
     </message>

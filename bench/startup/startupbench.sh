@@ -6,15 +6,18 @@
 # Runs on the xcb platform: under an X server already running (DISPLAY), or else a private Xvfb.
 # The real fonts are used as installed. QT_SCALE_FACTOR and the like pass through.
 #
-# Usage: startupbench.sh [-n RUNS] [BENCH_BUILD_DIR]   (default: 21 runs, build/bench)
+# Usage: startupbench.sh [-n RUNS] [-k KEPT] [BENCH_BUILD_DIR]   (default: 21 runs, build/bench)
+#        -k KEPT starts the calculator with keeping the archive on and KEPT kept equalities.
 #        VELMO=PROGRAM measures another calculator binary, e.g. an older build.
 set -euo pipefail
 
 runs=21
-while getopts "n:" option; do
+kept=0
+while getopts "n:k:" option; do
     case $option in
         n) runs=$OPTARG ;;
-        *) sed -n '3,10s/^# \{0,1\}//p' "$0"; exit 2 ;;
+        k) kept=$OPTARG ;;
+        *) sed -n '3,11s/^# \{0,1\}//p' "$0"; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
@@ -55,6 +58,18 @@ if command -v dbus-daemon >/dev/null; then
     export DBUS_SESSION_BUS_ADDRESS
 else
     unset DBUS_SESSION_BUS_ADDRESS
+fi
+
+# The calculator's kept archive, in its home's default places: keeping on, KEPT equalities.
+if ((kept > 0)); then
+    unset XDG_CONFIG_HOME XDG_DATA_HOME
+    mkdir -p "$scratch/home/velmo/.config" "$scratch/home/velmo/.local/share/velmo"
+    printf '[Software]\nVelmo_calc\\archive\\1250=yes\n' >"$scratch/home/velmo/.config/Velmo_calc.ini"
+    awk -v n="$kept" 'BEGIN {
+        srand(1250); print "velmo archive 1"
+        for (i = 0; i < n; i++) { a = int(rand() * 100000) / 100; b = int(rand() * 1000)
+            printf "%.2f*%d=%.2f\n", a, b, a * b }
+    }' >"$scratch/home/velmo/.local/share/velmo/archive"
 fi
 
 # one_run NAME PROGRAM: prints "map_ms paint_ms rss_kib cpu_ms"
@@ -101,7 +116,7 @@ row() {
         -v v="$(median "$scratch/velmo.runs" "$column")" \
         'BEGIN {printf "| %-13s | %10.1f %-3s | %10.1f %-3s | %5.2fx |\n", t, b / s, u, v / s, u, v / b}'
 }
-echo "$runs interleaved runs, medians, QT_SCALE_FACTOR=${QT_SCALE_FACTOR:-1}"
+echo "$runs interleaved runs, medians, QT_SCALE_FACTOR=${QT_SCALE_FACTOR:-1}, $kept kept equalities"
 echo "|               | bare Qt window | velmo          | ratio  |"
 echo "|---------------|----------------|----------------|--------|"
 row "window mapped" 1 ms 1

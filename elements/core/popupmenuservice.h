@@ -12,6 +12,8 @@ struct MenuItem
 {
     std::string caption;
     std::vector<MenuItem> children;
+    bool checkable = false; ///< shown with a check box, a command all the same
+    bool checked = false;   ///< the check box's state
 };
 
 /// The item the user chose.

@@ -49,6 +49,15 @@ public:
     ScreenSize size() const override { return {}; }
 };
 
+class SilentFileDialog final : public FileDialogService
+{
+public:
+    std::optional<std::string> askSavePath(const std::string &, const std::string &) override
+    {
+        return std::nullopt;
+    }
+};
+
 // One slot per service: the installed implementation, or null for the stand-in.
 template<class Service, class Silent> struct Slot
 {
@@ -73,6 +82,7 @@ Slot<ClipboardService, SilentClipboard> clipboardSlot;
 Slot<SettingsService, SilentSettings> settingsSlot;
 Slot<ShellService, SilentShell> shellSlot;
 Slot<ScreenService, SilentScreen> screenSlot;
+Slot<FileDialogService, SilentFileDialog> fileDialogSlot;
 
 } // namespace
 
@@ -106,6 +116,11 @@ ScreenService &Services::screen()
     return screenSlot.get();
 }
 
+FileDialogService &Services::fileDialog()
+{
+    return fileDialogSlot.get();
+}
+
 MessageBoxService *Services::setMessageBox(MessageBoxService *service)
 {
     return messageBoxSlot.set(service);
@@ -134,6 +149,11 @@ ShellService *Services::setShell(ShellService *service)
 ScreenService *Services::setScreen(ScreenService *service)
 {
     return screenSlot.set(service);
+}
+
+FileDialogService *Services::setFileDialog(FileDialogService *service)
+{
+    return fileDialogSlot.set(service);
 }
 
 } // namespace velmo

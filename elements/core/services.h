@@ -2,6 +2,7 @@
 #pragma once
 
 #include "elements/core/clipboardservice.h"
+#include "elements/core/filedialogservice.h"
 #include "elements/core/messageboxservice.h"
 #include "elements/core/popupmenuservice.h"
 #include "elements/core/screenservice.h"
@@ -13,7 +14,8 @@ namespace velmo {
 /// Process-wide place of the system services. The program installs the Qt implementations at
 /// start-up; tests install recording fakes. Until one is installed (or after installing null) a
 /// silent stand-in answers: boxes return at once, menus are dismissed, the clipboard ignores text,
-/// settings read empty and refuse writes, nothing opens, and the screen is 0×0.
+/// settings read empty and refuse writes, nothing opens, the screen is 0×0 and file dialogs are
+/// cancelled.
 /// Installed services are not owned and must outlive their use.
 class Services
 {
@@ -32,6 +34,8 @@ public:
     static ShellService &shell();
     /// The screen size.
     static ScreenService &screen();
+    /// File dialogs.
+    static FileDialogService &fileDialog();
 
     /// Installs `service`; null restores the silent stand-in. Returns the one installed before.
     static MessageBoxService *setMessageBox(MessageBoxService *service);
@@ -45,6 +49,8 @@ public:
     static ShellService *setShell(ShellService *service);
     /// Installs `service`; null restores the silent stand-in. Returns the one installed before.
     static ScreenService *setScreen(ScreenService *service);
+    /// Installs `service`; null restores the silent stand-in. Returns the one installed before.
+    static FileDialogService *setFileDialog(FileDialogService *service);
 };
 
 } // namespace velmo

@@ -20,6 +20,24 @@ void THIPopupMenu::onPopup()
     chosenIndex.fire(TData(choice->index));
 }
 
+namespace {
+
+void setCheckedIn(std::vector<MenuItem> &items, bool checked)
+{
+    for (MenuItem &item : items) {
+        if (item.checkable)
+            item.checked = checked;
+        setCheckedIn(item.children, checked);
+    }
+}
+
+} // namespace
+
+void THIPopupMenu::onSetChecked(bool checked)
+{
+    setCheckedIn(m_items, checked);
+}
+
 std::vector<MenuItem> THIPopupMenu::itemsFromLines(std::string_view text)
 {
     constexpr std::string_view kLineEnd = "\r\n";

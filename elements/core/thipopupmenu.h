@@ -23,6 +23,10 @@ public:
     InputPoint popup {[this](const TData &) {
         onPopup();
     }};
+    /// Checks the menu's checkable items when the value is not 0, unchecks them when it is.
+    InputPoint setChecked {[this](const TData &value) {
+        onSetChecked(value.toInteger() != 0);
+    }};
     /// Fired with the chosen command's caption.
     OutputPoint chosen;
     /// Fired next with the chosen command's index among all commands (see MenuChoice).
@@ -36,6 +40,7 @@ public:
 
 private:
     void onPopup();
+    void onSetChecked(bool checked);
 
     std::vector<MenuItem> m_items;
 };

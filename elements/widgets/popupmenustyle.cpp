@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QStyleOptionMenuItem>
 
 #include <algorithm>
@@ -79,6 +80,20 @@ void paintSubmenuArrow(QPainter *painter, const QRect &item, const QColor &colou
     painter->fillPath(arrow, colour);
 }
 
+// A tick in the strip, the only mark a checkable item has: unchecked, the strip stays bare.
+void paintCheckMark(QPainter *painter, const QRect &item, const QColor &colour)
+{
+    const QPointF centre(item.left() + kStripWidth / 2.0, item.center().y() + 0.5);
+    QPainterPath tick;
+    tick.moveTo(centre + QPointF(-4.5, 0.0));
+    tick.lineTo(centre + QPointF(-1.5, 3.0));
+    tick.lineTo(centre + QPointF(4.5, -3.5));
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(QPen(colour, 2.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPath(tick);
+}
+
 void paintText(QPainter *painter, const QStyleOptionMenuItem &item, const QColor &colour)
 {
     const QRect area = item.rect.adjusted(kStripWidth + kTextGap, 0, -kArrowArea, 0);
@@ -109,6 +124,11 @@ void paintMenuItem(QPainter *painter, const QStyleOptionMenuItem &item)
     else
         paintStrip(painter, item.rect);
     const QColor colour = enabled ? QColor(Qt::black) : QColor(Qt::gray);
+    if (item.checkType != QStyleOptionMenuItem::NotCheckable && item.checked) {
+        painter->save();
+        paintCheckMark(painter, item.rect, colour);
+        painter->restore();
+    }
     paintText(painter, item, colour);
     if (item.menuItemType == QStyleOptionMenuItem::SubMenu)
         paintSubmenuArrow(painter, item.rect, colour);

@@ -25,7 +25,10 @@ void addItems(QMenu *menu, const std::vector<MenuItem> &items, int &nextIndex)
 {
     for (const MenuItem &item : items) {
         if (item.children.empty()) {
-            menu->addAction(actionText(item.caption))->setData(nextIndex++);
+            QAction *action = menu->addAction(actionText(item.caption));
+            action->setData(nextIndex++);
+            action->setCheckable(item.checkable);
+            action->setChecked(item.checked);
             continue;
         }
         QMenu *submenu = menu->addMenu(actionText(item.caption));

@@ -3,9 +3,9 @@
 
 namespace velmo {
 
-/// Installs the Qt message box, popup menu, clipboard, screen, settings and shell services for the
-/// whole process. Call once after the application object exists; the services live until the
-/// process ends.
+/// Installs the Qt message box, popup menu, clipboard, screen, settings, shell and file dialog
+/// services for the whole process. Call once after the application object exists; the services
+/// live until the process ends.
 void installQtServices();
 
 } // namespace velmo
