@@ -271,8 +271,10 @@ void THIMainForm::registerStart()
 void THIMainForm::start()
 {
     created.fire(TData());
-    if (!isDialog())
+    if (!isDialog()) {
+        goHome();
         show();
+    }
     if (!m_afterFirstPaint.empty())
         QTimer::singleShot(1000, this, &THIMainForm::runAfterFirstPaint);
 }
@@ -334,8 +336,17 @@ void THIMainForm::keyDown(const TData &key)
     keyPressed.fire(key);
 }
 
+// Set before the window is active, the focus waits there and comes with the activation.
+void THIMainForm::goHome()
+{
+    if (m_homeControl)
+        m_homeControl->setFocus(Qt::OtherFocusReason);
+}
+
 void THIMainForm::hideDialog()
 {
+    if (m_owner)
+        m_owner->goHome();
     if (QWidget *target = m_returnTo) {
         QTimer::singleShot(0, target, [target] {
             if (target->isVisible())
