@@ -243,6 +243,9 @@ void THIMainForm::changeEvent(QEvent *event)
     // A window manager activates a window it has framed.
     if (event->type() == QEvent::ActivationChange)
         recentreByReportedFrame();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_homeControl
+        && std::exchange(m_homeOnActivation, false))
+        m_homeControl->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void THIMainForm::closeEvent(QCloseEvent *event)
@@ -336,11 +339,17 @@ void THIMainForm::keyDown(const TData &key)
     keyPressed.fire(key);
 }
 
-// Set before the window is active, the focus waits there and comes with the activation.
+// An inactive window is only marked: a control given the focus there would take the keys that
+// reach the window before it is active (a bare X server hands them to the window under the
+// pointer) without ever hearing that it has the focus, and the key routing would go wrong.
 void THIMainForm::goHome()
 {
-    if (m_homeControl)
+    if (!m_homeControl)
+        return;
+    if (isActiveWindow())
         m_homeControl->setFocus(Qt::OtherFocusReason);
+    else
+        m_homeOnActivation = true;
 }
 
 void THIMainForm::hideDialog()

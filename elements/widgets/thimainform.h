@@ -132,6 +132,8 @@ private:
     QPointer<QWindow> m_keyWindow;
     QPointer<QWidget> m_returnTo;
     QPointer<QWidget> m_homeControl;
+    // The home control takes the focus when the window is next activated.
+    bool m_homeOnActivation = false;
     // Actions waiting for the first paint; the flag says the wait is over.
     std::vector<std::function<void()>> m_afterFirstPaint;
     bool m_firstPaintPast = false;

@@ -3,7 +3,8 @@
 # A new user's first minute with the real calculator under one window manager, at the scales 1
 # and 2, in Russian and in English (one program start each): typed at once, without a click
 # first, "7 mod 2" and Return give 1; after the power dialog is opened and closed, "+sin(30)" and
-# Return give 1.5. The keys go into the line each time, not through the keypad's key table.
+# Return give 1.5. The keys go into the line each time, not through the keypad's key table. Under
+# openbox, a run without a window manager follows.
 #
 # Usage: firstminute.sh VELMO OUTPUT_DIR WINDOW_MANAGER
 # WINDOW_MANAGER is openbox, mutter or kwin_x11. Exits 77 (skipped) when the X tools or the window
@@ -64,3 +65,18 @@ for scale in 1 2; do
         velmo_pid=""
     done
 done
+
+# On a bare X server nothing activates the window, and keys go to the window under the pointer:
+# they reach the line's window before the line has the focus, and must go through the key table
+# once, not into the line as well.
+if [[ $manager == openbox ]]; then
+    stop_window_manager
+    launch
+    xdotool mousemove --window "$window" 150 200
+    xdotool key --delay 100 7 m 2
+    click_in "$window" 150 145
+    xdotool windowfocus --sync "$window"
+    got=$(line_text)
+    [[ $got == "7 mod 2" ]] || fail "without a window manager, 7 m 2 left '$got'"
+    echo "ok: without a window manager the keys go through the key table once"
+fi
