@@ -73,6 +73,8 @@ MainWindowControls::MainWindowControls(ElementOwner &graph, THIMainForm &form)
 
     expressionLine = &graph.make<THIEdit>(&form, layout::toQRect(layout::kExpressionLine));
     expressionLine->setAccessibleName(uiText(kExpressionLineName));
+    // Keys typed at once go into the line, also after a dialog that delivered a piece closes.
+    form.setHomeControl(expressionLine);
 }
 
 } // namespace velmo

@@ -45,8 +45,7 @@ void THIEdit::writeText(const TData &value)
     // The box reports only real changes, but a write is a change event even when the text is
     // the same.
     const bool same = newText == text();
-    setText(newText);
-    setCursorPosition(qMin(caret, static_cast<int>(text().size())));
+    replaceText(newText, caret);
     if (same)
         raiseChange();
 }

@@ -28,7 +28,7 @@ public:
     /// Replaces the whole text with `value`'s text form and puts the caret back at the index where
     /// it was, or at the start of the selection there was (also when the box has since lost the
     /// focus to the button that writes), or at the end if the new text is shorter. Always raises
-    /// `changed`.
+    /// `changed`. A screen reader hears only the stretch that differs, and where the caret is.
     void writeText(const TData &value);
 
     /// The text changed; carries the whole new text.

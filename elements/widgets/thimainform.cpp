@@ -243,6 +243,9 @@ void THIMainForm::changeEvent(QEvent *event)
     // A window manager activates a window it has framed.
     if (event->type() == QEvent::ActivationChange)
         recentreByReportedFrame();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_homeControl
+        && std::exchange(m_homeOnActivation, false))
+        m_homeControl->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void THIMainForm::closeEvent(QCloseEvent *event)
@@ -271,8 +274,10 @@ void THIMainForm::registerStart()
 void THIMainForm::start()
 {
     created.fire(TData());
-    if (!isDialog())
+    if (!isDialog()) {
+        goHome();
         show();
+    }
     if (!m_afterFirstPaint.empty())
         QTimer::singleShot(1000, this, &THIMainForm::runAfterFirstPaint);
 }
@@ -334,8 +339,23 @@ void THIMainForm::keyDown(const TData &key)
     keyPressed.fire(key);
 }
 
+// An inactive window is only marked: a control given the focus there would take the keys that
+// reach the window before it is active (a bare X server hands them to the window under the
+// pointer) without ever hearing that it has the focus, and the key routing would go wrong.
+void THIMainForm::goHome()
+{
+    if (!m_homeControl)
+        return;
+    if (isActiveWindow())
+        m_homeControl->setFocus(Qt::OtherFocusReason);
+    else
+        m_homeOnActivation = true;
+}
+
 void THIMainForm::hideDialog()
 {
+    if (m_owner)
+        m_owner->goHome();
     if (QWidget *target = m_returnTo) {
         QTimer::singleShot(0, target, [target] {
             if (target->isVisible())

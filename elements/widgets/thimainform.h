@@ -55,6 +55,9 @@ public:
     void setBackgroundColour(const QColor &colour);
     /// Dialog windows: hand every key-down to the main window's handler first.
     void setKeysToOwner(bool on) { m_keysToOwner = on; }
+    /// The control that has the keyboard focus when the window is first shown, and again whenever
+    /// one of its dialog windows closes; left to the tab order when none is set.
+    void setHomeControl(QWidget *control) { m_homeControl = control; }
     /// Keeps the window above all others, or not, without moving it or changing its visibility.
     void setStaysOnTop(bool on);
     /// Dialog windows: the integer 0 hides the window; any other value (or none) shows it, brings
@@ -109,6 +112,7 @@ private:
     void watchKeys();
     void keyDown(const TData &key);
     void hideDialog();
+    void goHome();
     void prepareShowing();
     QPoint centredBy(const QMarginsF &frame) const;
     void recentreByReportedFrame();
@@ -127,6 +131,9 @@ private:
     bool m_keysToOwner = false;
     QPointer<QWindow> m_keyWindow;
     QPointer<QWidget> m_returnTo;
+    QPointer<QWidget> m_homeControl;
+    // The home control takes the focus when the window is next activated.
+    bool m_homeOnActivation = false;
     // Actions waiting for the first paint; the flag says the wait is over.
     std::vector<std::function<void()>> m_afterFirstPaint;
     bool m_firstPaintPast = false;

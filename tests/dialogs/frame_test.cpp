@@ -223,16 +223,27 @@ TEST_F(DialogFrameTest, ChosenFunctionKeptForTheNextOpening)
     EXPECT_EQ(extraFunctions().argumentField->text(), QStringLiteral("45"));
 }
 
-TEST_F(DialogFrameTest, FocusFlagFollowsTheLineWhenTheMainWindowIsActiveAgain)
+// Whatever had the focus before, the line has it once a dialog closes, and the focus flag with it:
+// keys typed at once go into the line.
+TEST_F(DialogFrameTest, TheLineHasTheFocusWhenADialogCloses)
 {
-    focusLine();
-    open(graph().containers.powerDialog);
-    EXPECT_FALSE(power().form().close());
-    waitForMainWindow();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return graph().controls.expressionLine->hasFocus(); }));
-    EXPECT_EQ(focusFlag().integerPart(), 1);
+    for (THIMultiElement *container : dialogContainers()) {
+        for (const bool lineFocused : {false, true}) {
+            SCOPED_TRACE(dialogOf(container).form().windowTitle().toStdString()
+                         + (lineFocused ? ", line focused" : ", button focused"));
+            focusLineOrButton(lineFocused);
+            open(container);
+            EXPECT_FALSE(dialogOf(container).form().close());
+            waitForMainWindow();
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return graph().controls.expressionLine->hasFocus(); }));
+            EXPECT_EQ(focusFlag().integerPart(), 1);
+        }
+    }
+    graph().controls.expressionLine->setText(QString());
+    type(Qt::Key_S);
     type(Qt::Key_7);
-    EXPECT_EQ(line(), "7") << "typed by the line alone, not appended as well";
+    EXPECT_EQ(line(), "s7") << "typed by the line alone, not appended as well";
 }
 
 TEST_F(DialogFrameTest, ClosingTheMainWindowHidesEveryDialogFirst)

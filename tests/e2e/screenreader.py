@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A screen reader's view of the calculator's expression line, through AT-SPI.
 
-Finds the running program's line, then drives it with xdotool: typing, a word move and a paste.
-After each it reads the line's text, caret offset and selection as a screen reader does, and it
-checks that the text-changed and caret-moved events came. Prints one "ok:" line per check and
-exits 1 at the first failure.
+Finds the running program's line, then drives it with xdotool: typing, a word move, a paste, a
+keypad button and the "=" button. After each it reads the line's text, caret offset and selection
+as a screen reader does, and it checks that the text-changed and caret-moved events came; a write
+by a button is heard as exactly what changed. Prints one "ok:" line per check and exits 1 at the
+first failure.
 
 Usage: screenreader.py PID WINDOW
 """
@@ -22,6 +23,8 @@ window = sys.argv[2]
 events = []
 # The length of the text each text-changed event carried.
 carried = []
+# Each event in full: its kind, its two numbers (offset and length) and the text it carried.
+heard = []
 
 
 def fail(message):
@@ -73,8 +76,11 @@ def pump(seconds):
 def record(event):
     if event.source is not None and is_line(event.source):
         events.append(event.type)
-        if event.type.startswith("object:text-changed") and isinstance(event.any_data, str):
-            carried.append(len(event.any_data))
+        text = event.any_data if isinstance(event.any_data, str) else None
+        if event.type.startswith("object:text-changed") and text is not None:
+            carried.append(len(text))
+        heard.append((str(event.type), event.detail1,
+                      event.detail2 if text is not None else None, text))
 
 
 def keys(*names):
@@ -137,7 +143,40 @@ time.sleep(0.3)
 keys("ctrl+v")
 expect(text, "127*8345", 5, None, "a paste over the selection",
        ["object:text-changed:insert", "object:text-changed:delete", "object:text-caret-moved"])
+
+
+def expect_heard(what, wanted):
+    """After expect(): exactly the events `wanted` came, once the stragglers had time to."""
+    pump(1.0)
+    if heard != wanted:
+        fail("after %s a screen reader heard %r, expected %r" % (what, heard, wanted))
+    print("ok: after %s a screen reader heard only %r" % (what, wanted))
+
+
+# A keypad button writes the line while it has no focus: heard as the digit put in at the end
+# and the caret, which stays where it was; a result is heard as the expression taken out and
+# the result put in.
+keys("ctrl+a", "1", "2", "plus", "4", "5")
+expect(text, "12+45", 5, None, "typing 12+45", ["object:text-changed:insert"])
+heard.clear()
+subprocess.run(["xdotool", "mousemove", "--window", window, "25", "237", "click", "1"],
+               check=True)
+expect(text, "12+457", 5, None, "the keypad's 7",
+       ["object:text-changed:insert", "object:text-caret-moved"])
+expect_heard("the keypad's 7", [("object:text-changed:insert", 5, 1, "7"),
+                                ("object:text-caret-moved", 5, None, None)])
+heard.clear()
+subprocess.run(["xdotool", "mousemove", "--window", window, "228", "237", "click", "1"],
+               check=True)
+expect(text, "469", 3, None, "the = button",
+       ["object:text-changed:delete", "object:text-changed:insert", "object:text-caret-moved"])
+expect_heard("the = button", [("object:text-changed:delete", 0, 6, "12+457"),
+                              ("object:text-changed:insert", 0, 3, "469"),
+                              ("object:text-caret-moved", 3, None, None)])
+
 # A megabyte pasted reaches the screen reader as its start, not as the whole text.
+subprocess.run(["xdotool", "mousemove", "--window", window, "150", "145", "click", "1"],
+               check=True)
 long_text = "7" * (1 << 20)
 subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=long_text.encode(), check=True)
 time.sleep(0.3)

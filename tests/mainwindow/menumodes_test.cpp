@@ -296,9 +296,11 @@ TEST_P(SavedSettingsTest, AreAppliedBeforeTheWindowIsShown)
     build();
     std::optional<int> heightWhenShown;
     std::optional<bool> onTopWhenShown;
+    std::optional<TData> flagWhenShown;
     ShowWitness witness(graph().form, [&] {
         heightWhenShown = graph().form.height();
         onTopWhenShown = graph().form.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        flagWhenShown = focusFlag();
     });
     start();
 
@@ -314,7 +316,7 @@ TEST_P(SavedSettingsTest, AreAppliedBeforeTheWindowIsShown)
     EXPECT_EQ(stored(kFloatKey), row.floatOn ? "yes" : "no");
     EXPECT_TRUE(graph().form.isVisible());
     EXPECT_TRUE(EventGate::isOpen());
-    EXPECT_EQ(focusFlag(), TData(0)) << "the focus flag is still reset after the settings";
+    EXPECT_EQ(flagWhenShown, TData(0)) << "the focus flag is still reset after the settings";
     EXPECT_TRUE(m_boxes.shown().empty());
 }
 

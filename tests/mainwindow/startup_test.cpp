@@ -3,10 +3,13 @@
 #include "elements/core/namedvalues.h"
 #include "elements/core/startuplist.h"
 #include "elements/core/thivaluestore.h"
+#include "elements/widgets/thiedit.h"
 #include "elements/widgets/thimainform.h"
 #include "mainwindow/startswitch.h"
 #include "tests/mainwindow/showwitness.h"
 #include "tests/support/maingraphfixture.h"
+
+#include <QTest>
 
 #include <optional>
 #include <string>
@@ -57,6 +60,8 @@ TEST_F(StartupTest, NothingTravelsWhileTheGraphIsBuilt)
     EXPECT_EQ(archive(), std::vector<std::string> {"=0"});
 }
 
+// The flag starts at 0 and follows the line, which takes the focus with the window: keys typed at
+// once go into it.
 TEST_F(StartupTest, CreationEventResetsTheFocusFlagBeforeTheWindowIsShown)
 {
     build();
@@ -66,7 +71,8 @@ TEST_F(StartupTest, CreationEventResetsTheFocusFlagBeforeTheWindowIsShown)
 
     ASSERT_TRUE(flagWhenShown.has_value()) << "the window was never shown";
     EXPECT_EQ(*flagWhenShown, TData(0));
-    EXPECT_EQ(focusFlag(), TData(0));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return graph().controls.expressionLine->hasFocus(); }));
+    EXPECT_EQ(focusFlag(), TData(1));
     EXPECT_TRUE(graph().form.isVisible());
     EXPECT_EQ(StartupList::size(), 0);
     EXPECT_TRUE(m_boxes.shown().empty());

@@ -54,6 +54,11 @@ void LineEditor::insert(const QString &text)
     m_model.insert(text);
 }
 
+void LineEditor::replaceText(const QString &text, int caret)
+{
+    m_model.write(text, caret);
+}
+
 void LineEditor::setCursorPosition(int position)
 {
     m_model.moveCaret(position, false);
@@ -282,19 +287,33 @@ void LineEditor::contextMenuEvent(QContextMenuEvent *event)
 
 void LineEditor::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!isReadOnly() && event->mimeData()->hasText())
-        event->acceptProposedAction();
+    dragMoveEvent(event);
 }
 
+// The caret follows the dragged text, as in the standard line edit, and is drawn where the text
+// would drop even while another window has the keyboard.
 void LineEditor::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (!isReadOnly() && event->mimeData()->hasText())
-        event->acceptProposedAction();
+    if (isReadOnly() || !event->mimeData()->hasText())
+        return;
+    event->acceptProposedAction();
+    m_model.moveCaret(indexAt(event->position().toPoint()), false);
+    m_dropCaret = true;
+    update();
+}
+
+void LineEditor::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    m_dropCaret = false;
+    update();
+    QWidget::dragLeaveEvent(event);
 }
 
 // Text dropped from elsewhere goes in where it is let go, as one undo step.
 void LineEditor::dropEvent(QDropEvent *event)
 {
+    m_dropCaret = false;
+    update();
     if (isReadOnly() || !event->mimeData()->hasText())
         return;
     m_model.moveCaret(indexAt(event->position().toPoint()), false);

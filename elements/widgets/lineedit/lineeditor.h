@@ -36,6 +36,11 @@ public:
     void clear();
     /// Puts `text` over the selection or at the caret, as one undo step.
     void insert(const QString &text);
+    /// Replaces the text as a program writes it: only the stretch that differs from the text
+    /// before is changed, and a screen reader hears of that stretch alone and of the caret, put
+    /// at `caret` (or the end); the view stays where it was while the caret is in it. Forgets the
+    /// undo steps, as `setText` does.
+    void replaceText(const QString &text, int caret);
 
     int cursorPosition() const { return static_cast<int>(m_model.caret()); }
     void setCursorPosition(int position);
@@ -99,6 +104,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -127,6 +133,8 @@ private:
 
     QBasicTimer m_blink;
     bool m_caretShown = false;
+    // Text is dragged over the line: the caret shows where it would drop, focus or not.
+    bool m_dropCaret = false;
     QBasicTimer m_tripleClick;
     QPoint m_tripleClickAt;
     bool m_selecting = false;

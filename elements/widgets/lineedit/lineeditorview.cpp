@@ -70,7 +70,8 @@ bool LineEditor::showsFrameOnly(const QRect &contents) const
 
 bool LineEditor::caretDrawn() const
 {
-    return hasFocus() && m_caretShown && !isReadOnly() && m_model.preedit().caretShown;
+    return ((hasFocus() && m_caretShown) || m_dropCaret) && !isReadOnly()
+        && m_model.preedit().caretShown;
 }
 
 LineSlice LineEditor::sliceAround(qsizetype index, qsizetype before, qsizetype after) const

@@ -23,17 +23,20 @@ struct KeyAction
 };
 
 // The word delete keys stretch the selection from its anchor to the word's edge and delete
-// that, as the standard line edit does.
+// that, as the standard line edit does. At the line's end that they face there is nothing to
+// stretch over, and nothing is deleted: a plain delete there would take the character behind.
 void deleteToWordStart(LineModel &line)
 {
     line.moveCaret(previousWordStep(line.text(), line.caret()), true);
-    line.del();
+    if (line.hasSelection())
+        line.del();
 }
 
 void deleteToWordEnd(LineModel &line)
 {
     line.moveCaret(nextWordStep(line.text(), line.caret()), true);
-    line.del();
+    if (line.hasSelection())
+        line.del();
 }
 
 // Whether the platform's keys are Windows': there a plain arrow with a selection steps from the
@@ -267,6 +270,12 @@ bool LineModel::takesShortcut(const QKeyEvent &event) const
 {
     if (const KeyAction *action = standardAction(event))
         return !action->edits || !m_readOnly;
+    // Beyond its standard keys the line takes only keys pressed alone or with Shift, as the
+    // standard line edit does: Alt and Ctrl+Alt combinations stay the window's shortcuts, even
+    // where they would type a character when no shortcut wants them.
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier)
+        return false;
     return !m_readOnly && (isBackspace(event) || typesText(event));
 }
 

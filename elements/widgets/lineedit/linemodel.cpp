@@ -62,6 +62,30 @@ void LineModel::insert(const QString &text)
     finishChange();
 }
 
+void LineModel::write(const QString &text, qsizetype caret)
+{
+    commitPreedit();
+    m_history.clear();
+    const qsizetype shorter = std::min(m_text.size(), text.size());
+    qsizetype head = 0;
+    while (head < shorter && m_text.at(head) == text.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head
+           && m_text.at(m_text.size() - 1 - tail) == text.at(text.size() - 1 - tail))
+        ++tail;
+    // The changed stretch holds whole surrogate pairs, so that what is read out is characters.
+    if (head > 0 && m_text.at(head - 1).isHighSurrogate())
+        --head;
+    if (tail > 0 && m_text.at(m_text.size() - tail).isLowSurrogate())
+        --tail;
+    const qsizetype length = m_text.size() - head - tail;
+    const qsizetype placed = std::clamp<qsizetype>(caret, 0, text.size());
+    apply({head, length, text.mid(head, text.size() - head - tail), placed, placed});
+    m_announceCaret = true;
+    finishChange();
+}
+
 void LineModel::moveCaret(qsizetype place, bool extendSelection)
 {
     select(extendSelection ? m_anchor : place, place);
@@ -91,7 +115,7 @@ void LineModel::undo()
         return;
     commitPreedit();
     apply(m_history.undo(m_text));
-    finishChange();
+    finishChange(Order::CaretFirst);
 }
 
 void LineModel::redo()
@@ -100,7 +124,7 @@ void LineModel::redo()
         return;
     commitPreedit();
     apply(m_history.redo(m_text));
-    finishChange();
+    finishChange(Order::CaretFirst);
 }
 
 void LineModel::copy(QClipboard::Mode mode) const
@@ -213,7 +237,7 @@ void LineModel::findDirection(qsizetype changedFrom)
 
 // Raises, once, every signal whose subject changed since the last call, in the standard line
 // edit's order, and tells a screen reader the same.
-void LineModel::finishChange()
+void LineModel::finishChange(Order order)
 {
     Q_ASSERT(m_caret >= 0 && m_caret <= m_text.size());
     Q_ASSERT(m_anchor >= 0 && m_anchor <= m_text.size());
@@ -247,17 +271,21 @@ void LineModel::finishChange()
         event.setCursorPosition(int(m_caret));
         QAccessible::updateAccessibility(&event);
     }
-    if (oldCaret != m_caret && !hasSelection() && QAccessible::isActive()) {
+    const bool announceCaret = std::exchange(m_announceCaret, false);
+    if ((oldCaret != m_caret || announceCaret) && !hasSelection() && QAccessible::isActive()) {
         QAccessibleTextCursorEvent event(owner, int(m_caret));
         QAccessible::updateAccessibility(&event);
     }
 
     Q_EMIT updated();
+    const bool caretMoved = oldCaret != m_caret;
+    if (caretMoved && order == Order::CaretFirst)
+        Q_EMIT cursorPositionChanged(int(oldCaret), int(m_caret));
     if (change.pending)
         Q_EMIT textChanged(m_text);
     if (selectionMoved)
         Q_EMIT selectionChanged();
-    if (oldCaret != m_caret)
+    if (caretMoved && order == Order::TextFirst)
         Q_EMIT cursorPositionChanged(int(oldCaret), int(m_caret));
 }
 
@@ -326,7 +354,7 @@ void LineModel::processInputMethodEvent(const QInputMethodEvent &event)
             m_anchor = attribute.length != 0 ? bounded(window + attribute.start) : m_caret;
         }
     }
-    finishChange();
+    finishChange(Order::CaretFirst);
 }
 
 } // namespace velmo

@@ -58,6 +58,10 @@ public:
     void setText(const QString &text);
     /// Puts `text` over the selection or at the caret, as an undo step of its own.
     void insert(const QString &text);
+    /// Replaces the text with `text` as one change of the stretch that differs (the common start
+    /// and end stay), puts the caret at `caret` and forgets the undo steps: a screen reader hears
+    /// only what changed and where the caret ends.
+    void write(const QString &text, qsizetype caret);
     void moveCaret(qsizetype place, bool extendSelection);
     void select(qsizetype anchor, qsizetype caret);
     void selectAll() { select(0, m_text.size()); }
@@ -104,7 +108,13 @@ private:
     void replace(qsizetype start, qsizetype length, const QString &with, EditHistory::Kind kind);
     void deleteSelection(EditHistory::Kind kind);
     void apply(const TextEdit &edit);
-    void finishChange();
+    /// Which signal comes first when both the text and the caret changed: the standard line edit
+    /// reports the caret first after undo, redo and an input method's event.
+    enum class Order {
+        TextFirst,
+        CaretFirst
+    };
+    void finishChange(Order order = Order::TextFirst);
     qsizetype bounded(qsizetype place) const;
     void findDirection(qsizetype changedFrom);
 
@@ -122,6 +132,8 @@ private:
     // What the last finishing step reported, to tell what changed since.
     qsizetype m_reportedCaret = 0;
     qsizetype m_reportedAnchor = 0;
+    // A screen reader is told where the caret is at the end of this change, moved or not.
+    bool m_announceCaret = false;
     struct TextChange
     {
         bool pending = false;

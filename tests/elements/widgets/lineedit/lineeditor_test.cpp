@@ -208,6 +208,10 @@ TEST_F(LineEditorTest, ScreenReadersReadTheTextCaretAndSelection)
     int end = 0;
     text->selection(0, &start, &end);
     EXPECT_EQ(std::make_pair(start, end), std::make_pair(2, 5));
+    // A screen reader selects by start and end.
+    text->setSelection(0, 1, 4);
+    EXPECT_EQ(m_editor.selectionStart(), 1);
+    EXPECT_EQ(m_editor.selectedText(), QStringLiteral("+1+"));
 
     text->setCursorPosition(sum.size());
     EXPECT_EQ(m_editor.cursorPosition(), sum.size());

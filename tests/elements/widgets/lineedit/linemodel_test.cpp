@@ -120,12 +120,61 @@ TEST_F(LineModelTest, InputMethodOffsetsCountFromTheStretchItSees)
         const int start = m_editor.inputMethodQuery(Qt::ImAbsolutePosition).toInt() - local;
         EXPECT_EQ(text.mid(start, around.size()), around);
         EXPECT_EQ(start + local, caret);
+        EXPECT_EQ(around.size(), std::min<qsizetype>(caret + 512, text.size()) - (caret - 512));
 
         QInputMethodEvent select(QString(), {{QInputMethodEvent::Selection, local - 4, 4, {}}});
         QApplication::sendEvent(&m_editor, &select);
         EXPECT_EQ(m_editor.selectionStart(), caret - 4);
         EXPECT_EQ(m_editor.cursorPosition(), caret);
+        EXPECT_EQ(m_editor.inputMethodQuery(Qt::ImAnchorPosition).toInt(), local - 4)
+            << "the anchor counts from the stretch too";
     }
+}
+
+struct StretchEdge
+{
+    const char *name;
+    QString text;
+    int caret;
+    int start;
+    int end;
+};
+
+// Where 512 characters from the caret fall inside a surrogate pair, the stretch takes the pair
+// whole.
+TEST_F(LineModelTest, TheInputMethodsStretchTakesAPairCutAtItsEdgeWhole)
+{
+    const QString emoji = QString::fromUtf16(u"\U0001F600");
+    const QString pairs = emoji.repeated(300);
+    const QString ascii = QStringLiteral("1+").repeated(300);
+    const StretchEdge cases[] = {
+        {"first edge inside a pair", pairs + ascii, 701, 188, 1200},
+        {"last edge inside a pair", ascii + pairs, 99, 0, 612},
+    };
+    for (const StretchEdge &row : cases) {
+        SCOPED_TRACE(row.name);
+        m_editor.setText(row.text);
+        m_editor.setCursorPosition(row.caret);
+        const QString around = m_editor.inputMethodQuery(Qt::ImSurroundingText).toString();
+        const int local = m_editor.inputMethodQuery(Qt::ImCursorPosition).toInt();
+        EXPECT_EQ(row.caret - local, row.start);
+        EXPECT_EQ(row.caret - local + around.size(), row.end);
+    }
+}
+
+// While an input method composes, the caret it is told of is inside the unfinished text, so
+// that its candidate window stays beside what is typed.
+TEST_F(LineModelTest, TheCaretRectangleWhileComposingIsInTheUnfinishedText)
+{
+    m_editor.setText(QStringLiteral("12"));
+    m_editor.setCursorPosition(1);
+    const QRect before = m_editor.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QString composing = QStringLiteral("жжж");
+    QInputMethodEvent event(composing, {{QInputMethodEvent::Cursor, 3, 1, {}}});
+    QApplication::sendEvent(&m_editor, &event);
+    const QRect during = m_editor.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    EXPECT_NEAR(during.x() - before.x(), m_editor.fontMetrics().horizontalAdvance(composing), 2);
+    EXPECT_EQ(during.y(), before.y());
 }
 
 struct MoveCase
