@@ -55,7 +55,8 @@ public:
     void setBackgroundColour(const QColor &colour);
     /// Dialog windows: hand every key-down to the main window's handler first.
     void setKeysToOwner(bool on) { m_keysToOwner = on; }
-    /// Keeps the window above all others, or not, without moving it or changing its visibility.
+    /// Keeps the window above all others, or not, without moving it or changing its visibility;
+    /// the main window's dialogs are then kept above the others as long as it is.
     void setStaysOnTop(bool on);
     /// Dialog windows: the integer 0 hides the window; any other value (or none) shows it, brings
     /// it to the front and gives it the keyboard focus, remembering the window that had it.
@@ -110,9 +111,11 @@ private:
     void keyDown(const TData &key);
     void hideDialog();
     void prepareShowing();
+    void createWindow();
     QPoint centredBy(const QMarginsF &frame) const;
     void recentreByReportedFrame();
     void resizeHeight(int height);
+    void keepAboveWithOwner(bool on);
     void runAfterFirstPaintWhenIdle();
     void runAfterFirstPaint();
 
@@ -124,6 +127,8 @@ private:
     bool m_placed = false;
     // The frame the first opening was centred by, until the window manager reports the real one.
     std::optional<QMarginsF> m_centredBy;
+    // A dialog: kept above the windows that are not, as its owner is.
+    bool m_keptAbove = false;
     bool m_keysToOwner = false;
     QPointer<QWindow> m_keyWindow;
     QPointer<QWidget> m_returnTo;
