@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
+#include <QWindow>
 
 namespace velmo {
 
@@ -68,11 +69,23 @@ QtPopupMenu::~QtPopupMenu() = default;
 
 std::optional<MenuChoice> QtPopupMenu::popupAtPointer(const std::vector<MenuItem> &items)
 {
-    if (QWidget *owner = ownerWindow()) {
+    QWidget *owner = ownerWindow();
+    if (owner) {
         owner->raise();
         owner->activateWindow();
     }
     const std::unique_ptr<QMenu> menu = createMenu(items);
+    // The menu and its submenus belong to the window they open over. Left to the toolkit the
+    // menu would name a hidden window of the toolkit's own, and a submenu the menu, and window
+    // managers reject either.
+    if (owner && owner->windowHandle()) {
+        QList<QMenu *> menus = menu->findChildren<QMenu *>();
+        menus.append(menu.get());
+        for (QMenu *each : menus) {
+            each->winId();
+            each->windowHandle()->setTransientParent(owner->windowHandle());
+        }
+    }
     return choiceFor(items, menu->exec(QCursor::pos()));
 }
 

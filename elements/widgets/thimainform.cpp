@@ -31,6 +31,12 @@ namespace {
 
 THIMainForm *s_mainForm = nullptr;
 
+QSize screenSize()
+{
+    const ScreenSize screen = Services::screen().size();
+    return QSize(screen.width, screen.height);
+}
+
 // The frame a dialog is centred by while the window manager has not said its own (or where
 // there is none).
 constexpr QMargins kAssumedDialogFrame {layout::kSizesFrame.left, layout::kSizesFrame.top,
@@ -44,27 +50,39 @@ std::map<THIMainForm::DialogFrame, QMarginsF> &knownFrames()
     return frames;
 }
 
-// Whether two frames make the same outer size to the nearest logical pixel.
-bool sameOuterSize(const QMarginsF &one, const QMarginsF &other)
-{
-    return qRound(one.left() + one.right()) == qRound(other.left() + other.right())
-        && qRound(one.top() + one.bottom()) == qRound(other.top() + other.bottom());
-}
-
 QFont controlsFont()
 {
     return QFont(QStringLiteral("MS Sans Serif"), 8);
 }
 
+// Every dialog window is an ordinary window to the toolkit: for a dialog window it names a window
+// the dialog belongs to, the main window (which some window managers minimize along with the
+// dialog, leaving nothing on the screen to bring either back) or else a hidden window of its own
+// (which some window managers reject). The window manager is told of a dialog when it is shown.
 Qt::WindowFlags dialogFlags(THIMainForm::DialogFrame frame)
 {
-    const Qt::WindowFlags caption = Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    const Qt::WindowFlags caption = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    // A window manager minimizes a dialog together with the window it belongs to, so the window
-    // that can be minimized on its own is an ordinary window (still owned by the main window).
     if (frame == THIMainForm::DialogFrame::Single)
-        return Qt::Window | caption | Qt::WindowMinimizeButtonHint;
-    return Qt::Dialog | caption;
+        return caption | Qt::WindowMinimizeButtonHint;
+    return caption;
+}
+
+// Gives `form` the fixed size `size`. At a fractional scale the toolkit asks the window manager
+// to size a window in steps of the device pixels of one logical pixel (2 at 1.5 and 1.75), from a
+// base of -2 device pixels: an odd size such as 269 is off those steps, and window managers round
+// it to them, some up and some down. A step of the window's own size from a base of 0 leaves the
+// window's size the one size it can have.
+// The toolkit hands these on to a native window made later only in part: it is given them again.
+void fixSize(QWidget &form, QSize size)
+{
+    form.setFixedSize(size);
+    form.setBaseSize(0, 0);
+    form.setSizeIncrement(size);
+    if (QWindow *window = form.windowHandle()) {
+        window->setBaseSize(QSize(0, 0));
+        window->setSizeIncrement(size);
+    }
 }
 
 CaptionBoxes captionBoxesOf(THIMainForm::DialogFrame frame)
@@ -93,8 +111,7 @@ THIMainForm::THIMainForm(const QString &caption, QSize size)
 {
     s_mainForm = this;
     setWindowTitle(caption);
-    setBaseSize(size); // see resizeHeight
-    setFixedSize(size);
+    fixSize(*this, size);
     setFont(controlsFont());
     // The picture is the whole background: nothing is erased under it.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -107,6 +124,7 @@ THIMainForm::THIMainForm(THIMainForm &owner, const QString &caption, QSize clien
     : QWidget(&owner, dialogFlags(frame))
     , m_owner(&owner)
     , m_frame(frame)
+    , m_keptAbove(owner.windowFlags().testFlag(Qt::WindowStaysOnTopHint))
 {
     owner.m_dialogs.emplace_back(this);
     setWindowTitle(caption);
@@ -114,7 +132,7 @@ THIMainForm::THIMainForm(THIMainForm &owner, const QString &caption, QSize clien
     setBackgroundColour(palette().color(QPalette::Button));
     // The same inside on every desktop: the window manager's frame goes round it, so no frame
     // reported late ever asks for a shown window to be resized.
-    setFixedSize(clientSize);
+    fixSize(*this, clientSize);
     centre(clientSize.grownBy(kAssumedDialogFrame));
     registerStart();
 }
@@ -169,6 +187,21 @@ void THIMainForm::setStaysOnTop(bool on)
     // focus and its activation.
     overrideWindowFlags(flags);
     window->setFlags(flags);
+    // A dialog of a calculator kept above the other windows would open behind it: the dialogs are
+    // kept above as long as it is.
+    for (const QPointer<THIMainForm> &dialog : m_dialogs) {
+        if (dialog)
+            dialog->keepAboveWithOwner(on);
+    }
+}
+
+void THIMainForm::keepAboveWithOwner(bool on)
+{
+    m_keptAbove = on;
+    // A hidden dialog is told when it is next shown. The toolkit's own flag for it would make a
+    // new native window at the next showing, without the hints given to this one.
+    if (QWindow *window = windowHandle(); window && isVisible())
+        setKeptAbove(*window, on);
 }
 
 void THIMainForm::openDialog(const TData &value)
@@ -275,6 +308,7 @@ void THIMainForm::start()
 {
     created.fire(TData());
     if (!isDialog()) {
+        createWindow();
         goHome();
         show();
     }
@@ -372,20 +406,22 @@ void THIMainForm::prepareShowing()
 {
     // The native window is made here, on the first opening: nothing is drawn for a dialog nobody
     // opens. Not through winId(), which would make the main window's controls native windows.
-    if (!testAttribute(Qt::WA_WState_Created))
-        create();
+    createWindow();
     QWindow *window = windowHandle();
     if (!window)
         return;
     // The toolkit writes its own hints whenever it sets the window's flags; these are the ones
     // that hold when the window manager frames the window.
     setCaptionBoxes(*window, captionBoxesOf(m_frame));
+    if (m_frame == DialogFrame::Dialog)
+        setDialogType(*window);
+    setKeptAbove(*window, m_keptAbove);
     if (m_placed)
         return;
     m_placed = true;
-    // Transient for the application as a whole, not for the main window: some window managers
-    // (openbox) offer a minimize box whatever the hints say, and minimize the window a dialog is
-    // transient for along with it, which would leave nothing on the screen to bring either back.
+    // Not owned by the main window on the desktop: some window managers (openbox) offer a
+    // minimize box whatever the hints say, and minimize the window a dialog belongs to along with
+    // it.
     window->setTransientParent(nullptr);
     std::optional<QMarginsF> frame = frameBeforeShowing(*window);
     if (!frame) {
@@ -403,12 +439,17 @@ void THIMainForm::prepareShowing()
     window->setFramePosition(place);
 }
 
+void THIMainForm::createWindow()
+{
+    if (testAttribute(Qt::WA_WState_Created))
+        return;
+    create();
+    fixSize(*this, size());
+}
+
 QPoint THIMainForm::centredBy(const QMarginsF &frame) const
 {
-    const QSizeF outer = QSizeF(size()).grownBy(frame);
-    const ScreenSize screen = Services::screen().size();
-    return QPoint(static_cast<int>((screen.width - outer.width()) / 2),
-                  static_cast<int>((screen.height - outer.height()) / 2));
+    return centredFramePosition(size(), frame, screenSize());
 }
 
 void THIMainForm::recentreByReportedFrame()
@@ -423,20 +464,15 @@ void THIMainForm::recentreByReportedFrame()
     const QMarginsF assumed = *std::exchange(m_centredBy, std::nullopt);
     // A window manager that could not tell its frame in advance gives one of another size: the
     // first opening moves to the centre once, before anybody could have moved it.
-    if (!sameOuterSize(assumed, *reported))
-        window->setFramePosition(centredBy(*reported));
+    if (const auto place = recentredFramePosition(size(), assumed, *reported, screenSize()))
+        window->setFramePosition(*place);
 }
 
 void THIMainForm::resizeHeight(int height)
 {
     if (height <= 0)
         return;
-    // At a fractional scale the toolkit asks the window manager to size the window in steps of
-    // the device pixels of one logical pixel (2 at 1.75). Counted from a base of 0 those steps
-    // miss an odd size such as 525, and the window would lose its last row and column; from a
-    // base of the window's own size it needs none.
-    setBaseSize(width(), height);
-    setFixedHeight(height);
+    fixSize(*this, QSize(width(), height));
 }
 
 } // namespace velmo

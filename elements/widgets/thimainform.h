@@ -58,7 +58,8 @@ public:
     /// The control that has the keyboard focus when the window is first shown, and again whenever
     /// one of its dialog windows closes; left to the tab order when none is set.
     void setHomeControl(QWidget *control) { m_homeControl = control; }
-    /// Keeps the window above all others, or not, without moving it or changing its visibility.
+    /// Keeps the window above all others, or not, without moving it or changing its visibility;
+    /// the main window's dialogs are then kept above the others as long as it is.
     void setStaysOnTop(bool on);
     /// Dialog windows: the integer 0 hides the window; any other value (or none) shows it, brings
     /// it to the front and gives it the keyboard focus, remembering the window that had it.
@@ -114,9 +115,11 @@ private:
     void hideDialog();
     void goHome();
     void prepareShowing();
+    void createWindow();
     QPoint centredBy(const QMarginsF &frame) const;
     void recentreByReportedFrame();
     void resizeHeight(int height);
+    void keepAboveWithOwner(bool on);
     void runAfterFirstPaintWhenIdle();
     void runAfterFirstPaint();
 
@@ -128,6 +131,8 @@ private:
     bool m_placed = false;
     // The frame the first opening was centred by, until the window manager reports the real one.
     std::optional<QMarginsF> m_centredBy;
+    // A dialog: kept above the windows that are not, as its owner is.
+    bool m_keptAbove = false;
     bool m_keysToOwner = false;
     QPointer<QWindow> m_keyWindow;
     QPointer<QWidget> m_returnTo;

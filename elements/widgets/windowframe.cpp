@@ -14,6 +14,7 @@
 #include <memory>
 #include <string_view>
 #include <thread>
+#include <vector>
 #endif
 
 namespace velmo {
@@ -54,12 +55,20 @@ struct Atoms
         , requestFrameExtents(atomNamed(connection, "_NET_REQUEST_FRAME_EXTENTS"))
         , frameExtents(atomNamed(connection, "_NET_FRAME_EXTENTS"))
         , motifHints(atomNamed(connection, "_MOTIF_WM_HINTS"))
+        , windowType(atomNamed(connection, "_NET_WM_WINDOW_TYPE"))
+        , dialogType(atomNamed(connection, "_NET_WM_WINDOW_TYPE_DIALOG"))
+        , state(atomNamed(connection, "_NET_WM_STATE"))
+        , stateAbove(atomNamed(connection, "_NET_WM_STATE_ABOVE"))
     { }
 
     xcb_atom_t supported;
     xcb_atom_t requestFrameExtents;
     xcb_atom_t frameExtents;
     xcb_atom_t motifHints;
+    xcb_atom_t windowType;
+    xcb_atom_t dialogType;
+    xcb_atom_t state;
+    xcb_atom_t stateAbove;
 };
 
 const Atoms &atoms(xcb_connection_t *connection)
@@ -177,9 +186,73 @@ void x11SetCaptionBoxes(xcb_connection_t *connection, QWindow &window, CaptionBo
     xcb_flush(connection);
 }
 
+void x11SetDialogType(xcb_connection_t *connection, QWindow &window)
+{
+    const Atoms &names = atoms(connection);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
+                        static_cast<xcb_window_t>(window.winId()), names.windowType, XCB_ATOM_ATOM,
+                        32, 1, &names.dialogType);
+    xcb_flush(connection);
+}
+
+void x11SetKeptAbove(xcb_connection_t *connection, QWindow &window, bool above)
+{
+    const Atoms &names = atoms(connection);
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    if (window.isVisible()) {
+        // A managed window's state is the window manager's to change, asked for by a message.
+        xcb_client_message_event_t request {};
+        request.response_type = XCB_CLIENT_MESSAGE;
+        request.format = 32;
+        request.window = id;
+        request.type = names.state;
+        request.data.data32[0] = above ? 1 : 0; // add or remove
+        request.data.data32[1] = names.stateAbove;
+        request.data.data32[3] = 1; // asked by the program itself
+        xcb_send_event(connection, 0, rootOf(connection, id),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char *>(&request));
+        xcb_flush(connection);
+        return;
+    }
+    // A window not yet shown carries its state as a property, which the toolkit adds its own
+    // states to when it shows the window; a window manager may have left a state on it when it
+    // was last hidden.
+    const auto reply = owned(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, id, names.state, XCB_ATOM_ATOM, 0, 64),
+        nullptr));
+    std::vector<xcb_atom_t> states;
+    if (reply && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
+        const auto *held = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+        states.assign(held, held + xcb_get_property_value_length(reply.get()) / 4);
+    }
+    std::erase(states, names.stateAbove);
+    if (above)
+        states.push_back(names.stateAbove);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, names.state, XCB_ATOM_ATOM, 32,
+                        static_cast<uint32_t>(states.size()), states.data());
+    xcb_flush(connection);
+}
+
 #endif
 
 } // namespace
+
+QPoint centredFramePosition(QSize client, const QMarginsF &frame, QSize screen)
+{
+    const QSizeF outer = QSizeF(client).grownBy(frame);
+    return QPoint(static_cast<int>((screen.width() - outer.width()) / 2),
+                  static_cast<int>((screen.height() - outer.height()) / 2));
+}
+
+std::optional<QPoint> recentredFramePosition(QSize client, const QMarginsF &assumed,
+                                             const QMarginsF &reported, QSize screen)
+{
+    if (qRound(assumed.left() + assumed.right()) == qRound(reported.left() + reported.right())
+        && qRound(assumed.top() + assumed.bottom()) == qRound(reported.top() + reported.bottom()))
+        return std::nullopt;
+    return centredFramePosition(client, reported, screen);
+}
 
 std::optional<QMarginsF> reportedFrame(QWindow &window)
 {
@@ -211,6 +284,27 @@ std::optional<QMarginsF> frameBeforeShowing(QWindow &window)
     Q_UNUSED(window);
 #endif
     return std::nullopt;
+}
+
+void setDialogType(QWindow &window)
+{
+#if defined(VELMO_HAS_XCB) && QT_CONFIG(xcb)
+    if (xcb_connection_t *connection = x11Connection())
+        x11SetDialogType(connection, window);
+#else
+    Q_UNUSED(window);
+#endif
+}
+
+void setKeptAbove(QWindow &window, bool above)
+{
+#if defined(VELMO_HAS_XCB) && QT_CONFIG(xcb)
+    if (xcb_connection_t *connection = x11Connection())
+        x11SetKeptAbove(connection, window, above);
+#else
+    Q_UNUSED(window);
+    Q_UNUSED(above);
+#endif
 }
 
 void setCaptionBoxes(QWindow &window, CaptionBoxes boxes)

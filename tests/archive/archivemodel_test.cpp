@@ -21,6 +21,12 @@ std::vector<std::string> rowsOf(const ArchiveModel &model)
     return rows;
 }
 
+// A text too long for a collation key, ending in `tail`: only its end tells it from another.
+std::string longText(const char *tail)
+{
+    return std::string(static_cast<std::size_t>(ArchiveEntries::kLongestKeyed) + 100, '7') + tail;
+}
+
 struct OrderCase
 {
     const char *name;
@@ -34,6 +40,9 @@ const OrderCase kOrder[] = {
     {"case does not count", {"b=1", "C=2", "a=3"}, {"a=3", "b=1", "C=2"}},
     // Texts that differ only in case keep their order of arrival.
     {"equal but for case", {"B=1", "b=2", "a=3", "A=4"}, {"a=3", "A=4", "B=1", "b=2"}},
+    {"long texts equal but for case",
+     {longText("=B"), longText("=b"), longText("=a"), longText("=A")},
+     {longText("=a"), longText("=A"), longText("=B"), longText("=b")}},
     {"cyrillic", {"в=1", "А=2", "б=3"}, {"А=2", "б=3", "в=1"}},
     {"empty texts first", {"1=1", "", "=0"}, {"", "=0", "1=1"}},
 };

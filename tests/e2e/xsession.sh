@@ -69,7 +69,9 @@ start_display() {
         [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
         # Without -noreset the server resets when its last client leaves, and refuses clients
         # while it does: the window manager, coming right after the check below, could not connect.
-        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
+        # Without -r a key the test presses is repeated by the server when the machine is slow to
+        # send its release (after 660 ms), and a digit typed once reaches the program twice.
+        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp -noreset -r >"$out/xvfb.log" 2>&1 &
         xvfb_pid=$!
         for _ in $(seq 50); do
             if ! kill -0 "$xvfb_pid" 2>/dev/null; then
@@ -214,9 +216,12 @@ opens_popup() {
 }
 
 # A left click at logical (x, y) of window $1's client area; `scale` is the program's device
-# pixels per logical pixel (1 unless the script sets it).
+# pixels per logical pixel (1 unless the script sets it, fractional or not).
 click_in() {
-    xdotool mousemove --window "$1" $(($2 * ${scale:-1})) $(($3 * ${scale:-1})) click 1
+    local x y
+    read -r x y < <(awk -v s="${scale:-1}" -v x="$2" -v y="$3" \
+        'BEGIN { printf "%d %d\n", x * s + 0.5, y * s + 0.5 }')
+    xdotool mousemove --window "$1" "$x" "$y" click 1
 }
 
 active_name_is() {

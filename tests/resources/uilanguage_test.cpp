@@ -37,7 +37,9 @@ const LanguageCase kCases[] = {
     {{"ru-RU"}, "en", UiLanguage::English},
     {{"C"}, "en", UiLanguage::English},
     {{"de-DE"}, "ru", UiLanguage::Russian},
-    {{"de-DE"}, "EN", UiLanguage::English},
+    // In any letter case, against the desktop's language either way.
+    {{"ru-RU"}, "EN", UiLanguage::English},
+    {{"de-DE"}, "Ru", UiLanguage::Russian},
     {{"de-DE"}, "de", UiLanguage::English},
     {{"ru-RU"}, "fr", UiLanguage::Russian},
     {{"ru-RU"}, "english", UiLanguage::Russian},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "elements/core/link.h"
 #include "elements/widgets/thimainform.h"
+#include "elements/widgets/windowframe.h"
 #include "tests/elements/widgets/formfixture.h"
 #include "tests/elements/widgets/picturehelpers.h"
 #include "tests/support/recorder.h"
@@ -10,6 +11,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace velmo {
 namespace {
@@ -39,6 +42,34 @@ TEST_F(THIMainFormTest, CentredByIntegerDivisionTowardZero)
         InstalledService installed(&Services::setScreen, static_cast<ScreenService *>(&screen));
         THIMainForm form(kCaption, QSize(300, 300));
         EXPECT_EQ(form.pos(), row.expected) << row.screenWidth << "x" << row.screenHeight;
+    }
+}
+
+struct RecentringCase
+{
+    const char *name;
+    QMarginsF reported; // left, top, right, bottom
+    std::optional<QPoint> expected;
+};
+
+// A 193×144 dialog first centred on a 1280×1024 screen by a frame of 3, 22, 3 and 3 pixels, then
+// told its real frame.
+TEST(FramePlacementTest, RecentredOnceByAFrameReportedLateOfAnotherOuterSize)
+{
+    const QMarginsF assumed(3, 22, 3, 3);
+    const RecentringCase cases[] = {
+        {"the same frame", assumed, std::nullopt},
+        {"the same outer size, split otherwise", {1, 24, 5, 1}, std::nullopt},
+        {"thinner and lower", {2, 2, 2, 2}, QPoint(541, 438)},
+        {"taller and wider", {4, 30, 4, 4}, QPoint(539, 423)},
+        {"taller alone", {3, 29, 3, 3}, QPoint(540, 424)},
+        {"wider alone", {6, 22, 6, 3}, QPoint(537, 427)},
+        {"in fractions of a pixel", {2.5, 22.5, 2.5, 3.5}, QPoint(541, 427)},
+    };
+    for (const RecentringCase &row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(recentredFramePosition(QSize(193, 144), assumed, row.reported, QSize(1280, 1024)),
+                  row.expected);
     }
 }
 

@@ -9,12 +9,15 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEnterEvent>
+#include <QHoverEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimerEvent>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace velmo {
 namespace {
@@ -92,16 +95,28 @@ TEST_F(ToolTipTest, ShowsOnlyAfterThePointerHasRestedHalfASecondForFiveSeconds)
     EXPECT_EQ(intervalOf(m_tip->showTimer()), 5000);
 }
 
-TEST_F(ToolTipTest, HidesWhenTheShowTimeIsOverAndStaysHiddenUntilThePointerLeaves)
+// Ended by its show time or by a click on the control, the tip stays quiet while the pointer
+// moves on over the control, and only comes back once the pointer has left and come again.
+TEST_F(ToolTipTest, OnceEndedStaysHiddenUntilThePointerLeaves)
 {
-    showTip();
-    elapse(m_tip->showTimer());
-    EXPECT_FALSE(m_tip->isShowing());
-    pointerEnters();
-    EXPECT_FALSE(m_tip->delayTimer().isActive());
-    pointerLeaves();
-    pointerEnters();
-    EXPECT_TRUE(m_tip->delayTimer().isActive());
+    for (const std::string way : {"show time over", "click"}) {
+        SCOPED_TRACE(way);
+        showTip();
+        if (way == "click")
+            QTest::mouseClick(&m_button, Qt::LeftButton, {}, QPoint(5, 5));
+        else
+            elapse(m_tip->showTimer());
+        EXPECT_FALSE(m_tip->isShowing());
+        pointerEnters();
+        QHoverEvent move(QEvent::HoverMove, QPointF(7, 7), m_button.mapToGlobal(QPointF(7, 7)),
+                         QPointF(5, 5));
+        QApplication::sendEvent(&m_button, &move);
+        EXPECT_FALSE(m_tip->delayTimer().isActive());
+        pointerLeaves();
+        pointerEnters();
+        EXPECT_TRUE(m_tip->delayTimer().isActive());
+        pointerLeaves();
+    }
 }
 
 TEST_F(ToolTipTest, HidesWhenThePointerLeaves)
