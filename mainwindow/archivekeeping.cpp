@@ -10,25 +10,25 @@
 #include "elements/core/thipopupmenu.h"
 #include "elements/core/thisettingsvalue.h"
 #include "elements/widgets/thimainform.h"
+#include "mainwindow/savedsettings.h"
 
 namespace velmo {
 
 namespace {
 
-// Beside the view and the float mode, in their style; no value is off.
-constexpr char kKeepKey[] = "Software\\Velmo_calc\\archive";
-constexpr char kValueName[] = "1250";
-constexpr char kOnText[] = "yes";
-constexpr char kOffText[] = "no";
+using savedsettings::kArchiveKey;
+using savedsettings::kOffText;
+using savedsettings::kOnText;
+using savedsettings::kValueName;
 
 } // namespace
 
 ArchiveKeeping::ArchiveKeeping(ElementOwner &graph)
     : keeper(&graph.make<THIKeptArchive>(kOnText))
-    , savedSetting(&graph.make<THISettingsValue>(kKeepKey, kValueName))
+    , savedSetting(&graph.make<THISettingsValue>(kArchiveKey, kValueName))
     , m_savedIsOn(&graph.make<THICase>(TData(kOnText)))
-    , m_writerOn(&graph.make<THISettingsValue>(kKeepKey, kValueName, kOnText))
-    , m_writerOff(&graph.make<THISettingsValue>(kKeepKey, kValueName, kOffText))
+    , m_writerOn(&graph.make<THISettingsValue>(kArchiveKey, kValueName, kOnText))
+    , m_writerOff(&graph.make<THISettingsValue>(kArchiveKey, kValueName, kOffText))
 { }
 
 void ArchiveKeeping::wire(THIMainForm &form, THIPopupMenu &mainMenu, THIMultiElement &archive)

@@ -17,6 +17,7 @@
 #include "elements/widgets/windowsystem.h"
 #include "mainwindow/childcontainers.h"
 #include "mainwindow/mainmenutable.h"
+#include "mainwindow/savedsettings.h"
 #include "mainwindow/windowcontrols.h"
 #include "resources/skinlayout.h"
 
@@ -24,11 +25,11 @@ namespace velmo {
 
 namespace {
 
-constexpr char kViewKey[] = "Software\\Velmo_calc\\view";
-constexpr char kFloatKey[] = "Software\\Velmo_calc\\float";
-constexpr char kValueName[] = "1250";
-constexpr char kFloatOnText[] = "yes";
-constexpr char kFloatOffText[] = "no";
+using savedsettings::kFloatKey;
+using savedsettings::kValueName;
+using savedsettings::kViewKey;
+constexpr const char *kFloatOnText = savedsettings::kOnText;
+constexpr const char *kFloatOffText = savedsettings::kOffText;
 
 // Float mode on and off: which button is in front, the window order, then the saved setting.
 enum FloatStep {
